@@ -1,0 +1,29 @@
+#pragma once
+// Texts of the record files are single-byte Windows-1252. The core compares
+// them as bytes; these helpers trim, change case and convert for display.
+
+#include <string>
+#include <string_view>
+
+namespace closeout {
+
+// Removes leading and trailing space characters (only ' ', as the record
+// product pads with spaces).
+std::string_view trim_spaces(std::string_view text);
+
+// Case mapping of Windows-1252 letters (ASCII and the accented letters).
+std::string to_upper_cp1252(std::string_view text);
+std::string to_lower_cp1252(std::string_view text);
+
+// Windows-1252 bytes to UTF-8. NUL and the five undefined bytes map to U+FFFD
+// so that the result is always valid UTF-8 that shows what was stored.
+std::string cp1252_to_utf8(std::string_view bytes);
+
+// UTF-8 to Windows-1252; a character without a Windows-1252 byte becomes '?'.
+// Malformed UTF-8 sequences become '?' byte by byte.
+std::string utf8_to_cp1252(std::string_view utf8);
+
+// Number of characters (code points) in a UTF-8 text.
+std::size_t utf8_length(std::string_view utf8);
+
+}  // namespace closeout
