@@ -1,0 +1,168 @@
+#include "records/data_path.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <system_error>
+#include <vector>
+
+namespace closeout {
+namespace {
+
+char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 0x20) : c; }
+
+bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [](char x, char y) { return ascii_upper(x) == ascii_upper(y); });
+}
+
+bool is_separator(char c) { return c == '\\' || c == '/'; }
+
+// "/data/c/" and "/data/c" name the same folder; keep the second form so that
+// ".." and comparisons with the drive root work on whole components.
+std::filesystem::path without_trailing_separator(std::filesystem::path path) {
+  path = path.lexically_normal();
+  if (path.has_relative_path() && path.filename().empty()) path = path.parent_path();
+  return path;
+}
+
+std::vector<std::string_view> split_components(std::string_view text) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || is_separator(text[i])) {
+      if (i > start) parts.push_back(text.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  return parts;
+}
+
+// The entry of directory named like `name`: the exact name when it exists as
+// `wanted`, else the first (in sorted order, so the choice is stable) whose
+// name differs only in ASCII case. `wanted` missing means any kind.
+std::optional<std::string> match_entry(const FileSystem& fs, const std::filesystem::path& directory,
+                                       std::string_view name, std::optional<EntryKind> wanted) {
+  const EntryKind exact = fs.kind(directory / std::string(name));
+  if (exact != EntryKind::missing && (!wanted || exact == *wanted)) return std::string(name);
+  std::vector<std::string> names;
+  if (!fs.list(directory, &names).ok()) return std::nullopt;
+  std::sort(names.begin(), names.end());
+  for (const std::string& candidate : names) {
+    if (!equal_ignoring_ascii_case(candidate, name)) continue;
+    const EntryKind kind = fs.kind(directory / candidate);
+    if (kind != EntryKind::missing && (!wanted || kind == *wanted)) return candidate;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+DriveMap DriveMap::with_home_as_c() {
+  DriveMap drives;
+  const char* home = std::getenv("HOME");
+  drives.set('C', (home != nullptr && *home != '\0') ? std::filesystem::path(home)
+                                                     : std::filesystem::path("/"));
+  return drives;
+}
+
+Status DriveMap::add(std::string_view option) {
+  const char letter = option.empty() ? '\0' : ascii_upper(option[0]);
+  if (option.size() < 3 || letter < 'A' || letter > 'Z' || option[1] != '=') {
+    return Status::InvalidArgument("a drive is given as LETTER=FOLDER, for example C=/srv/yardkeep; got \"" +
+                                   std::string(option) + "\"");
+  }
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::absolute(std::string(option.substr(2)), error);
+  if (error) {
+    return Status::InvalidArgument("cannot use " + std::string(option.substr(2)) +
+                                   " as a drive folder: " + error.message());
+  }
+  set(letter, std::move(folder));
+  return Status::Ok();
+}
+
+void DriveMap::set(char letter, std::filesystem::path folder) {
+  folders_[ascii_upper(letter)] = without_trailing_separator(std::move(folder));
+}
+
+std::optional<std::filesystem::path> DriveMap::folder(char letter) const {
+  const auto it = folders_.find(ascii_upper(letter));
+  if (it == folders_.end()) return std::nullopt;
+  return it->second;
+}
+
+CurrentDirectory process_current_directory() {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::current_path(error);
+  if (error) path = "/";
+  return CurrentDirectory{path, "/", std::nullopt};
+}
+
+Status resolve_directory(const FileSystem& fs, std::string_view text, const CurrentDirectory& current,
+                         const DriveMap& drives, CurrentDirectory* out) {
+#ifdef _WIN32
+  // Windows reads the text as it stands.
+  std::filesystem::path path = std::filesystem::path(current.path) / std::string(text);
+  if (fs.kind(path) != EntryKind::directory) {
+    return Status::NotFound("directory " + std::string(text) + " not found");
+  }
+  *out = CurrentDirectory{path.lexically_normal(), path.root_path(), std::nullopt};
+  return Status::Ok();
+#else
+  const std::string shown(text);
+  CurrentDirectory result = current;
+  std::string_view rest = text;
+  if (!rest.empty() && rest[0] == '/') {
+    result = CurrentDirectory{"/", "/", std::nullopt};
+  } else if (rest.size() >= 2 && rest[1] == ':' && ascii_upper(rest[0]) >= 'A' &&
+             ascii_upper(rest[0]) <= 'Z') {
+    const char letter = ascii_upper(rest[0]);
+    const std::optional<std::filesystem::path> folder = drives.folder(letter);
+    if (!folder) {
+      return Status::NotFound("directory " + shown + " not found: no folder is given for drive " +
+                              std::string(1, letter) + ": (use --drive " + std::string(1, letter) +
+                              "=FOLDER)");
+    }
+    rest.remove_prefix(2);
+    // "C:PEN2" is relative to the current directory when that is on drive C.
+    const bool relative_on_current_drive =
+        (rest.empty() || !is_separator(rest[0])) && current.drive == letter;
+    result = CurrentDirectory{relative_on_current_drive ? current.path : *folder, *folder, letter};
+  } else if (!rest.empty() && is_separator(rest[0])) {
+    result.path = current.drive_root;
+  }
+
+  result.path = without_trailing_separator(result.path);
+  result.drive_root = without_trailing_separator(result.drive_root);
+  if (fs.kind(result.path) != EntryKind::directory) {
+    return Status::NotFound("directory " + shown + " not found: " + result.path.string() +
+                            " is not a directory");
+  }
+  for (std::string_view part : split_components(rest)) {
+    if (part == ".") continue;
+    if (part == "..") {
+      // Like Windows, ".." at the root of a drive stays there.
+      if (result.path != result.drive_root) result.path = result.path.parent_path();
+      continue;
+    }
+    const std::optional<std::string> entry =
+        match_entry(fs, result.path, part, EntryKind::directory);
+    if (!entry) {
+      return Status::NotFound("directory " + shown + " not found: no folder " + std::string(part) +
+                              " in " + result.path.string());
+    }
+    result.path /= *entry;
+  }
+  *out = std::move(result);
+  return Status::Ok();
+#endif
+}
+
+std::filesystem::path find_data_file(const FileSystem& fs, const std::filesystem::path& directory,
+                                     std::string_view name) {
+  const std::optional<std::string> entry = match_entry(fs, directory, name, std::nullopt);
+  return directory / (entry ? *entry : std::string(name));
+}
+
+}  // namespace closeout
