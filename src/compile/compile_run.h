@@ -11,6 +11,8 @@
 
 #include "criteria.h"
 #include "report_model.h"
+#include "run_totals.h"
+#include "summary_figures.h"
 #include "records/data_path.h"
 #include "records/file_system.h"
 #include "records/status.h"
@@ -51,6 +53,10 @@ struct CompileResult {
   bool facility_box_emptied = false;       // the window empties Combo1(0)
   std::vector<DirectoryVisit> directories; // in visiting order, blank boxes left out
   Report report;                           // outcome == report
+  std::vector<std::string> notices;        // problems that did not stop the report (an unreadable operator file)
+  RunTotals totals;                        // as summed, before the figures' divisor guards
+  SummaryFigures figures;                  // outcome == report or no_lots
+  std::string facility_text;               // Combo1(0) as the run left it
 };
 
 // Saves Text2(0..15) into dirfiles.ybx of the default directory (Text2(16)).

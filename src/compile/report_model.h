@@ -20,6 +20,7 @@ struct ReportItem {
   int decimals = 0;             // Kind::figure: 0, 1 or 2 ("0", "0.0", "0.00")
   bool available = true;        // Kind::figure: false prints "n/a"
   bool single_precision = false;// Kind::value: a 32-bit float (7 significant digits)
+  bool whole_number = false;    // Kind::value: a whole-number total, printed as its digits
   std::string label;            // Kind::figure: the report label it belongs to (for CSV/JSON)
 };
 
@@ -31,8 +32,8 @@ struct Report {
   std::vector<ReportLine> lines;
 };
 
-// The text of one item; figures use decimal_separator ('.' for the CLI,
-// the user's locale in the window).
+// The text of one item; figures and values use decimal_separator ('.' for
+// the CLI, the user's locale in the window).
 std::string item_text(const ReportItem& item, char decimal_separator = '.');
 
 }  // namespace closeout
