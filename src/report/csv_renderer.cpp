@@ -1,0 +1,43 @@
+#include "report/csv_renderer.h"
+
+#include "compile/number_text.h"
+
+namespace closeout {
+namespace {
+
+// A field quoted when a spreadsheet would otherwise split or trim it.
+std::string csv_field(const std::string& text) {
+  bool quote = text.find_first_of(",\"\r\n") != std::string::npos ||
+               (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+  if (!quote) return text;
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+void add_row(std::string* out, const std::string& label, const std::string& value) {
+  *out += csv_field(label) + "," + csv_field(value) + "\r\n";
+}
+
+}  // namespace
+
+std::string render_csv(const CompileResult& result, const Criteria& criteria) {
+  std::string out;
+  add_row(&out, "label", "value");
+  add_row(&out, "For Years:", criteria.text1[0] + " - " + criteria.text1[1]);
+  add_row(&out, "Lots Included:", std::to_string(result.totals.lots_included));
+  add_row(&out, "Head In:", std::to_string(result.totals.head_in));
+  add_row(&out, "Head Sold:", single_text(result.totals.head_sold));
+  for (const Figure& figure : result.figures.in_report_order()) {
+    add_row(&out, figure.label, figure.available ? fixed_text(figure.value, figure.decimals) : "n/a");
+  }
+  for (const DirectoryVisit& visit : result.directories) {
+    if (!visit.read) add_row(&out, "Not read:", visit.text + " (" + reason_text(visit.reason) + ")");
+  }
+  return out;
+}
+
+}  // namespace closeout

@@ -1,0 +1,143 @@
+#include "report/json_renderer.h"
+
+#include "compile/number_text.h"
+#include "report/json_writer.h"
+
+namespace closeout {
+namespace {
+
+const char* outcome_name(RunOutcome outcome) {
+  switch (outcome) {
+    case RunOutcome::report: return "report";
+    case RunOutcome::no_lots: return "no_lots";
+    case RunOutcome::start_year_missing: return "start_year_missing";
+    case RunOutcome::end_year_missing: return "end_year_missing";
+    case RunOutcome::default_directory_unusable: return "default_directory_unusable";
+  }
+  return "";
+}
+
+void write_strings(JsonWriter& json, const std::vector<std::string>& texts) {
+  json.begin_array();
+  for (const std::string& text : texts) json.string(text);
+  json.end_array();
+}
+
+void write_criteria(JsonWriter& json, const Criteria& c) {
+  json.begin_object();
+  json.key("start_year").string(c.text1[0]);
+  json.key("end_year").string(c.text1[1]);
+  json.key("origin").string(c.text1[2]);
+  json.key("diet_roughage").string(c.text1[3]);
+  json.key("facility").string(c.combo1[0]);
+  json.key("age_started").string(c.combo1[1]);
+  json.key("gender").string(c.combo1[2]);
+  json.key("in_weight").string(c.combo1[3]);
+  json.key("month").string(c.combo1[4]);
+  json.key("reference_feed").string(c.combo1[5]);
+  json.key("breed_type").string(c.combo1[6]);
+  json.key("default_directory").string(c.text2[16]);
+  json.key("directories").begin_array();
+  for (std::size_t i = 0; i < 16; ++i) json.string(c.text2[i]);
+  json.end_array();
+  json.end_object();
+}
+
+// Currency totals in dollars.
+void write_totals(JsonWriter& json, const RunTotals& t) {
+  json.begin_object();
+  json.key("lots_included").number(t.lots_included);
+  json.key("head_in").number(t.head_in);
+  json.key("head_sold").number(t.head_sold);
+  json.key("deads").number(t.deads);
+  json.key("realizers").number(t.realizers);
+  json.key("purchase_cost").number(currency_dollars(t.purchase_cost));
+  json.key("purchase_weight").number(t.purchase_weight);
+  json.key("gain").number(t.gain);
+  json.key("head_days").number(t.head_days);
+  json.key("income").number(currency_dollars(t.income));
+  json.key("feed_cost").number(currency_dollars(t.feed_cost));
+  json.key("lot_cost_total").number(currency_dollars(t.lot_cost_total));
+  json.key("feed_dry_matter").number(t.feed_dry_matter);
+  json.key("reference_feed_factor").number(t.reference_feed_factor);
+  json.key("reference_feed_pounds").number(t.reference_feed_pounds);
+  json.key("reference_feed_cost").number(t.reference_feed_cost);
+  json.key("vet_med_cost").number(currency_dollars(t.vet_med_cost));
+  json.key("market_weight_sum").number(t.market_weight_sum);
+  json.key("market_head").number(t.market_head);
+  json.key("quality_graded_head").number(t.quality_graded_head);
+  json.key("choice_head").number(t.choice_head);
+  json.key("yield_graded_head").number(t.yield_graded_head);
+  json.key("yg45_head").number(t.yg45_head);
+  json.key("dress_weighted").number(t.dress_weighted);
+  json.key("dress_head").number(t.dress_head);
+  json.end_object();
+}
+
+void write_figures(JsonWriter& json, const SummaryFigures& figures) {
+  json.begin_array();
+  for (const Figure& figure : figures.in_report_order()) {
+    json.begin_object();
+    json.key("label").string(figure.label);
+    json.key("value");
+    if (figure.available) {
+      json.number(figure.value);
+    } else {
+      json.null();
+    }
+    json.key("text").string(figure.available ? fixed_text(figure.value, figure.decimals) : "n/a");
+    json.end_object();
+  }
+  json.end_array();
+}
+
+void write_directories(JsonWriter& json, const std::vector<DirectoryVisit>& directories) {
+  json.begin_array();
+  for (const DirectoryVisit& visit : directories) {
+    json.begin_object();
+    json.key("box").number(std::int64_t{visit.box});
+    json.key("text").string(visit.text);
+    json.key("path").string(visit.path.string());
+    json.key("read").boolean(visit.read);
+    json.key("reason");
+    if (visit.read) {
+      json.null();
+    } else {
+      json.string(reason_text(visit.reason));
+    }
+    json.key("detail").string(visit.detail);
+    json.key("lots_included").number(visit.lots_included);
+    json.end_object();
+  }
+  json.end_array();
+}
+
+}  // namespace
+
+std::string render_json(const CompileResult& result, const Criteria& criteria) {
+  JsonWriter json;
+  json.begin_object();
+  json.key("outcome").string(outcome_name(result.outcome));
+  json.key("message").string(result.message);
+  json.key("criteria");
+  write_criteria(json, criteria);
+  json.key("year_warnings");
+  write_strings(json, result.year_warnings);
+  json.key("notices");
+  write_strings(json, result.notices);
+  json.key("facility_box_emptied").boolean(result.facility_box_emptied);
+  json.key("totals");
+  write_totals(json, result.totals);
+  json.key("figures");
+  if (result.outcome == RunOutcome::report) {
+    write_figures(json, result.figures);
+  } else {
+    json.begin_array().end_array();
+  }
+  json.key("directories");
+  write_directories(json, result.directories);
+  json.end_object();
+  return json.text();
+}
+
+}  // namespace closeout
