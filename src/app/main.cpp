@@ -1,0 +1,31 @@
+// closeout-history: the desktop program. Opens the criteria window on the
+// default data directory; everything else happens in the windows.
+
+#include <QApplication>
+#include <memory>
+
+#include "app/console_message_boxes.h"
+#include "app/program_options.h"
+#include "app/screenshot_tour.h"
+#include "criteria_window/forma.h"
+#include "criteria_window/message_boxes.h"
+#include "summary_window/save_file_chooser.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("closeout-history"));
+  const ProgramOptions options = parse_program_options(app);
+  const bool touring = !options.screenshot_dir.isEmpty();
+
+  std::unique_ptr<MessageBoxes> messages;
+  if (touring) messages = std::make_unique<ConsoleMessageBoxes>();
+  else messages = std::make_unique<DialogMessageBoxes>();
+  DialogSaveFileChooser files;
+  closeout::CompileEnvironment environment;
+  environment.drives = options.drives;
+
+  Forma window(environment, *messages, files);
+  window.show();
+  if (touring) start_screenshot_tour(window, options.screenshot_dir);
+  return QApplication::exec();
+}

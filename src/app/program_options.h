@@ -1,0 +1,20 @@
+#pragma once
+// The desktop program's command line: --drive X=FOLDER (repeatable) says
+// which folder stands for a drive letter of the directory texts; C: is the
+// home folder unless given.
+
+#include <QString>
+
+#include "records/data_path.h"
+
+class QCoreApplication;
+
+struct ProgramOptions {
+  closeout::DriveMap drives = closeout::DriveMap::with_home_as_c();
+  // Hidden: fill the windows, save PNGs of them here and quit (for the docs).
+  QString screenshot_dir;
+};
+
+// Parses the application's arguments; prints the problem and exits with
+// status 2 on a bad command line (and with 0 after --help).
+ProgramOptions parse_program_options(const QCoreApplication& app);

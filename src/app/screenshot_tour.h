@@ -1,0 +1,12 @@
+#pragma once
+// For the README: fills the criteria window as a user would, compiles the
+// summary, saves both windows as PNG files and ends the program.
+
+#include <QString>
+
+class Forma;
+
+// Starts once the event loop runs; writes criteria-window.png and
+// summary-window.png into directory, then quits (exit status 1 when a
+// picture could not be saved or no report appeared).
+void start_screenshot_tour(Forma& window, const QString& directory);

@@ -1,0 +1,402 @@
+#include "criteria_window/forma.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPixmap>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "criteria_window/caption_label.h"
+#include "criteria_window/emblem.h"
+#include "criteria_window/help_texts.h"
+#include "criteria_window/message_boxes.h"
+#include "criteria_window/startup_lists.h"
+#include "criteria_window/text_box.h"
+#include "criteria_window/twips.h"
+#include "criteria_window/year_completion.h"
+#include "report/text_renderer.h"
+#include "summary_window/formb.h"
+
+namespace {
+
+constexpr const char* kAttention = "Attention!";
+constexpr const char* kDefaultDirectory = "C:\\DEREZEZ";
+constexpr const char* kNoLots = "There were no lots that fit your criterea.";
+
+struct Caption {
+  const char* text;
+  QRect twips;
+};
+
+// Label1(0) to Label1(11), in index order.
+const std::array<Caption, 12> kLabel1 = {{
+    {"Year Starting:", twips_rect(120, 360, 1215, 255)},
+    {"Year Ending:", twips_rect(120, 840, 1215, 255)},
+    {"Lot/Cattle Origin:", twips_rect(120, 1320, 1575, 255)},
+    {"Facility:", twips_rect(120, 2280, 1455, 255)},
+    {"Age Started:", twips_rect(120, 2760, 1215, 255)},
+    {"Gender:", twips_rect(3600, 1320, 1215, 255)},
+    {"In-Weight:", twips_rect(3600, 1800, 1215, 255)},
+    {"Month:", twips_rect(3600, 2280, 1215, 255)},
+    {"For historical market data refer to Analysis-Lot-Market area of Yardkeep.",
+     twips_rect(240, 3360, 6135, 255)},
+    {"Ref. Feed:", twips_rect(3600, 2760, 1215, 255)},
+    {"Breed Type:", twips_rect(3480, 840, 1215, 255)},
+    {"Diet Roughage %:", twips_rect(120, 1800, 1575, 375)},
+}};
+constexpr int kMarketNote = 8;  // the one plain caption
+
+// Combo1(0) to Combo1(6), in index order.
+const std::array<QRect, 7> kCombo1 = {
+    twips_rect(1680, 2280, 1575, 315), twips_rect(1680, 2760, 1575, 315),
+    twips_rect(4800, 1320, 1575, 315), twips_rect(4800, 1800, 1575, 315),
+    twips_rect(4800, 2280, 1575, 315), twips_rect(4800, 2760, 1575, 315),
+    twips_rect(4800, 840, 1575, 315),
+};
+
+// The fixed lists of Combo1(0) to Combo1(4) and Combo1(6); Combo1(5) lists
+// the operation's feeds.
+const std::array<QStringList, 7> kFixedLists = {
+    QStringList{"", "Open Lot", "Windbreak", "Shelter", "Confinement"},
+    QStringList{"", "Calves", "Yearling", "Long Yearlings", "Mature"},
+    QStringList{"", "Heifers", "Steers", "Bulls", "Mixed"},
+    QStringList{"", "400", "500", "600", "700", "800", "900", "1000"},
+    QStringList{"", "January", "February", "March", "April", "May", "June", "July", "August",
+                "September", "October", "November", "December"},
+    QStringList{},
+    QStringList{"", "Beef", "Beef x Dairy", "Dairy", "Brahma x"},
+};
+constexpr int kReferenceFeed = 5;
+
+const char* kDirectoryNote =
+    "When other directories are established that contain Yardkeep information - Indicate the "
+    "drive and directory names to search and compile summary information for instance, "
+    "C:\\DEREZEZ.  (Note that C:\\DEREZEZ is the default directory and should not be listed "
+    "below since it is automatically searched.)";
+
+// The window's font: the named face where it is installed, else the default sans.
+QFont window_font(double points, bool bold) {
+  const QString family = QStringLiteral("MS Sans Serif");
+  QFont font = QFontDatabase::hasFamily(family) ? QFont(family)
+                                                : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+// The font, made smaller where needed so that every text fits its box: the
+// layout was drawn for a narrower face than most systems have.
+QFont fitting_font(QFont font, const std::vector<std::pair<QString, QRect>>& texts, bool wrap) {
+  constexpr double kSmallest = 6;
+  for (;;) {
+    const QFontMetrics metrics(font);
+    const bool fits = std::all_of(texts.begin(), texts.end(), [&](const auto& text) {
+      const QRect box = text.second;
+      if (!wrap) return metrics.horizontalAdvance(text.first) <= box.width();
+      const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, text.first);
+      return needed.height() <= box.height();
+    });
+    if (fits || font.pointSizeF() <= kSmallest) return font;
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+  }
+}
+
+QString indexed(const char* array, int index) {
+  return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}
+
+std::string to_std(const QString& text) { return text.toStdString(); }
+
+char locale_decimal_separator() {
+  const QString point = QLocale().decimalPoint();
+  return point.size() == 1 && point[0].unicode() < 0x80 ? static_cast<char>(point[0].unicode()) : '.';
+}
+
+}  // namespace
+
+Forma::Forma(closeout::CompileEnvironment environment, MessageBoxes& messages, SaveFileChooser& files,
+             QWidget* parent)
+    : QMainWindow(parent), environment_(std::move(environment)), messages_(messages), files_(files) {
+  setObjectName(QStringLiteral("Forma"));
+  setWindowTitle(QStringLiteral("Yardkeep Closeout History - Sort and Summary"));
+  build_menu();
+  build_layout();
+  set_tab_order();
+  Form_Load();
+}
+
+Forma::~Forma() {
+  if (summary_) delete summary_.data();
+}
+
+void Forma::build_menu() {
+  const auto add = [this](const char* name, const char* caption, void (Forma::*slot)()) {
+    QAction* action = menuBar()->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, slot);
+  };
+  add("compile", "Compile Summary", &Forma::compile_Click);
+  add("help", "Help", &Forma::help_Click);
+  add("Quit", "Quit", &Forma::Quit_Click);
+}
+
+void Forma::build_layout() {
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("client"));
+  client->setFixedSize(twips_to_pixels(6735), twips_to_pixels(6930));
+  QPalette palette = client->palette();
+  palette.setColor(QPalette::Window, QColor(255, 255, 192));
+  client->setPalette(palette);
+  client->setAutoFillBackground(true);
+  client->setFont(window_font(8.25, false));
+  setCentralWidget(client);
+
+  for (int i = 0; i < static_cast<int>(text1_.size()); ++i) {
+    auto* box = new TextBox(client);
+    box->setObjectName(indexed("Text1", i));
+    box->setGeometry(twips_rect(1680, 360 + 480 * i, 1335, 285));
+    connect(box, &TextBox::gotFocus, this, [this, i] { Text1_GotFocus(i); });
+    connect(box, &TextBox::lostFocus, this, [this, i] { Text1_LostFocus(i); });
+    box->installEventFilter(this);
+    text1_[static_cast<std::size_t>(i)] = box;
+  }
+  text1_[3]->setText(QStringLiteral("12"));
+
+  for (int i = 0; i < static_cast<int>(combo1_.size()); ++i) {
+    auto* combo = new QComboBox(client);
+    combo->setObjectName(indexed("Combo1", i));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setGeometry(kCombo1[static_cast<std::size_t>(i)]);
+    combo->lineEdit()->installEventFilter(this);
+    combo1_[static_cast<std::size_t>(i)] = combo;
+  }
+
+  std::vector<std::pair<QString, QRect>> captions;
+  for (int i = 0; i < static_cast<int>(kLabel1.size()); ++i) {
+    if (i != kMarketNote) captions.emplace_back(QString::fromLatin1(kLabel1[i].text), kLabel1[i].twips);
+  }
+  const QFont caption_font = fitting_font(window_font(8.25, true), captions, false);
+  for (int i = 0; i < static_cast<int>(label1_.size()); ++i) {
+    const Caption& caption = kLabel1[static_cast<std::size_t>(i)];
+    auto* label = new CaptionLabel(QString::fromLatin1(caption.text), client);
+    label->setObjectName(indexed("Label1", i));
+    label->setGeometry(caption.twips);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (i != kMarketNote) label->setFont(caption_font);
+    connect(label, &CaptionLabel::clicked, this, [this, i] { Label1_Click(i); });
+    label1_[static_cast<std::size_t>(i)] = label;
+  }
+
+  auto* heading = new QLabel(QStringLiteral("Directories to Include in Summary"), client);
+  heading->setObjectName(QStringLiteral("Label2"));
+  heading->setGeometry(twips_rect(240, 3720, 4575, 375));
+  heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  heading->setFont(fitting_font(window_font(12, true), {{heading->text(), heading->geometry()}}, false));
+
+  auto* note = new QLabel(QString::fromLatin1(kDirectoryNote), client);
+  note->setObjectName(QStringLiteral("Label3"));
+  note->setGeometry(twips_rect(240, 4080, 6255, 855));
+  note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  note->setWordWrap(true);
+  note->setFont(fitting_font(client->font(), {{note->text(), note->geometry()}}, true));
+
+  for (int i = 0; i < static_cast<int>(text2_.size()); ++i) {
+    auto* box = new TextBox(client);
+    box->setObjectName(indexed("Text2", i));
+    text2_[static_cast<std::size_t>(i)] = box;
+    if (i == 16) continue;  // the hidden default directory: no place, no handlers
+    box->setGeometry(twips_rect(240 + 1680 * (i / 4), 5040 + 480 * (i % 4), 1335, 375));
+    connect(box, &TextBox::gotFocus, this, [this, i] { Text2_GotFocus(i); });
+    box->installEventFilter(this);
+  }
+  text2_[16]->setGeometry(twips_rect(4920, 3720, 1335, 285));
+  text2_[16]->setText(QString::fromLatin1(kDefaultDirectory));
+  text2_[16]->setVisible(false);
+  text2_[16]->setFocusPolicy(Qt::NoFocus);
+
+  auto* line = new QWidget(client);
+  line->setObjectName(QStringLiteral("Line1"));
+  line->setGeometry(twips_to_pixels(120), twips_to_pixels(3600), twips_to_pixels(6600 - 120) + 1, 1);
+  QPalette ink = line->palette();
+  ink.setColor(QPalette::Window, Qt::black);
+  line->setPalette(ink);
+  line->setAutoFillBackground(true);
+
+  auto* image = new QLabel(client);
+  image->setObjectName(QStringLiteral("Image1"));
+  image->setGeometry(twips_rect(5880, 0, 840, 585));
+  image->setScaledContents(true);
+  image->setPixmap(QPixmap::fromImage(emblem_image()));
+
+  // The window keeps its designed size; the layout is not made to stretch.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Forma::set_tab_order() {
+  std::vector<QWidget*> order(text1_.begin(), text1_.end());
+  for (int i : {0, 1, 6, 2, 3, 4, 5}) order.push_back(combo1_[static_cast<std::size_t>(i)]);
+  order.insert(order.end(), text2_.begin(), text2_.begin() + 16);
+  for (std::size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+void Forma::Form_Load() {
+  const closeout::StartupLists lists = closeout::read_startup_lists(environment_, criteria());
+  for (std::size_t i = 0; i < lists.directories.size(); ++i) {
+    text2_[i]->setText(QString::fromStdString(lists.directories[i]));
+  }
+  for (std::size_t i = 0; i < combo1_.size(); ++i) {
+    QComboBox* combo = combo1_[i];
+    combo->clear();
+    if (static_cast<int>(i) == kReferenceFeed) {
+      for (const std::string& feed : lists.reference_feeds) combo->addItem(QString::fromStdString(feed));
+    } else {
+      combo->addItems(kFixedLists[i]);
+    }
+    combo->setCurrentIndex(-1);
+    combo->clearEditText();
+  }
+}
+
+closeout::Criteria Forma::criteria() const {
+  closeout::Criteria criteria;
+  for (std::size_t i = 0; i < text1_.size(); ++i) criteria.text1[i] = to_std(text1_[i]->text());
+  for (std::size_t i = 0; i < combo1_.size(); ++i) criteria.combo1[i] = to_std(combo1_[i]->currentText());
+  for (std::size_t i = 0; i < text2_.size(); ++i) criteria.text2[i] = to_std(text2_[i]->text());
+  return criteria;
+}
+
+void Forma::compile_Click() {
+  const closeout::Criteria criteria = this->criteria();
+  const closeout::Status saved = closeout::save_directory_list(criteria, environment_);
+  const closeout::CompileResult result = closeout::run_compile(criteria, environment_);
+  const bool default_directory_unusable =
+      result.outcome == closeout::RunOutcome::default_directory_unusable;
+
+  // A list that could not be saved is worth a warning, but the run goes on.
+  if (!saved.ok() && !default_directory_unusable) {
+    messages_.show(QString::fromLatin1(kAttention),
+                   QStringLiteral("The list of directories could not be saved: %1")
+                       .arg(QString::fromStdString(saved.message())));
+  }
+  for (const std::string& warning : result.year_warnings) {
+    messages_.show(QString::fromLatin1(kAttention), QString::fromStdString(warning));
+  }
+  if (result.facility_box_emptied) combo1_[0]->setEditText(QString::fromStdString(result.facility_text));
+
+  switch (result.outcome) {
+    case closeout::RunOutcome::report:
+      show_report(result, criteria);
+      report_problems(result);
+      break;
+    case closeout::RunOutcome::no_lots:
+      messages_.show(QString::fromLatin1(kAttention),
+                     result.message.empty() ? QString::fromLatin1(kNoLots)
+                                            : QString::fromStdString(result.message));
+      report_problems(result);
+      break;
+    default:
+      messages_.show(QString::fromLatin1(kAttention), QString::fromStdString(result.message));
+      break;
+  }
+}
+
+void Forma::show_report(const closeout::CompileResult& run, const closeout::Criteria& criteria) {
+  if (!summary_) {
+    summary_ = new Formb(messages_, files_);
+    summary_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  summary_->show_report(run, criteria, locale_decimal_separator());
+  summary_->show();
+  summary_->raise();
+  summary_->activateWindow();
+}
+
+// After the report: what the run could not use, so that nothing is left out
+// without the user knowing.
+void Forma::report_problems(const closeout::CompileResult& result) {
+  QStringList lines;
+  for (const closeout::DirectoryVisit& visit : result.directories) {
+    if (visit.read) continue;
+    lines << QStringLiteral("%1: %2").arg(QString::fromStdString(visit.text),
+                                          QString::fromLatin1(closeout::reason_text(visit.reason)));
+  }
+  QStringList parts;
+  if (!lines.isEmpty()) parts << QStringLiteral("These directories were not read:\n%1").arg(lines.join(u'\n'));
+  for (const std::string& notice : result.notices) parts << QString::fromStdString(notice);
+  if (parts.isEmpty()) return;
+  messages_.show(QString::fromLatin1(kAttention), parts.join(QStringLiteral("\n\n")));
+}
+
+void Forma::help_Click() {
+  messages_.show(QString::fromLatin1(kHelpTitle), QString::fromLatin1(general_help_text()));
+}
+
+void Forma::Label1_Click(int index) {
+  if (const char* text = caption_help_text(index)) {
+    messages_.show(QString::fromLatin1(kHelpTitle), QString::fromLatin1(text));
+  }
+}
+
+void Forma::Quit_Click() {
+  if (summary_) summary_->close();
+  close();
+  QCoreApplication::quit();
+}
+
+void Forma::closeEvent(QCloseEvent* event) {
+  // The summary window has no owner; it goes with the criteria window.
+  if (summary_) summary_->close();
+  QMainWindow::closeEvent(event);
+}
+
+void Forma::Text1_GotFocus(int index) {
+  if (index >= 0 && index <= 2) text1_[static_cast<std::size_t>(index)]->selectAll();
+}
+
+void Forma::Text2_GotFocus(int index) {
+  if (index >= 0 && index <= 15) text2_[static_cast<std::size_t>(index)]->selectAll();
+}
+
+void Forma::Text1_LostFocus(int index) {
+  if (index != 0 && index != 1) return;
+  TextBox* box = text1_[static_cast<std::size_t>(index)];
+  const YearCompletion year = complete_year(box->text());
+  if (year.text != box->text()) box->setText(year.text);
+  if (year.too_long) messages_.show(QString::fromLatin1(kAttention), QString::fromLatin1(kYearTooLongMessage));
+}
+
+void Forma::Text1_KeyDown(int, int key) { move_focus_on_enter(key); }
+void Forma::Text2_KeyDown(int, int key) { move_focus_on_enter(key); }
+void Forma::Combo1_KeyDown(int, int key) { move_focus_on_enter(key); }
+
+void Forma::move_focus_on_enter(int key) {
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) focusNextChild();
+}
+
+bool Forma::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    for (int i = 0; i < static_cast<int>(text1_.size()); ++i) {
+      if (watched == text1_[static_cast<std::size_t>(i)]) Text1_KeyDown(i, key);
+    }
+    for (int i = 0; i < static_cast<int>(text2_.size()); ++i) {
+      if (watched == text2_[static_cast<std::size_t>(i)]) Text2_KeyDown(i, key);
+    }
+    for (int i = 0; i < static_cast<int>(combo1_.size()); ++i) {
+      if (watched == combo1_[static_cast<std::size_t>(i)]->lineEdit()) Combo1_KeyDown(i, key);
+    }
+  }
+  // Enter is not consumed: the box still sees it, as with Tab.
+  return QMainWindow::eventFilter(watched, event);
+}

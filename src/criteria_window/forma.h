@@ -1,0 +1,69 @@
+#pragma once
+// Forma, the criteria window: the year range, the sort criteria, the
+// reference feed, the roughage percent and the data directories of a summary,
+// and the menu that compiles it. Controls are named after their array and
+// index ("Text1(0)", "Combo1(5)", "Label1(11)") so that everything addressing
+// them, tests included, finds them by name.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+
+#include "compile/compile_run.h"
+#include "summary_window/formb.h"
+
+class CaptionLabel;
+class MessageBoxes;
+class QComboBox;
+class QLabel;
+class SaveFileChooser;
+class TextBox;
+
+class Forma : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Fills the window from the default data directory before it is shown.
+  Forma(closeout::CompileEnvironment environment, MessageBoxes& messages, SaveFileChooser& files,
+        QWidget* parent = nullptr);
+  ~Forma() override;
+
+  // The criteria as the controls hold them now.
+  closeout::Criteria criteria() const;
+  // The summary window, while one is open.
+  Formb* summary_window() const { return summary_; }
+
+ public slots:
+  void Form_Load();
+  void compile_Click();
+  void help_Click();
+  void Quit_Click();
+  void Label1_Click(int index);
+  void Text1_GotFocus(int index);
+  void Text1_LostFocus(int index);
+  void Text1_KeyDown(int index, int key);
+  void Text2_GotFocus(int index);
+  void Text2_KeyDown(int index, int key);
+  void Combo1_KeyDown(int index, int key);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void build_layout();
+  void build_menu();
+  void set_tab_order();
+  void move_focus_on_enter(int key);
+  void show_report(const closeout::CompileResult& run, const closeout::Criteria& criteria);
+  void report_problems(const closeout::CompileResult& result);
+
+  closeout::CompileEnvironment environment_;
+  MessageBoxes& messages_;
+  SaveFileChooser& files_;
+  std::array<TextBox*, 4> text1_{};
+  std::array<TextBox*, 17> text2_{};
+  std::array<QComboBox*, 7> combo1_{};
+  std::array<CaptionLabel*, 12> label1_{};
+  QPointer<Formb> summary_;
+};

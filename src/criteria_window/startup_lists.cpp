@@ -1,0 +1,54 @@
+#include "criteria_window/startup_lists.h"
+
+#include "compile/directory_resolution.h"
+#include "records/ration_record.h"
+#include "records/record_file.h"
+#include "records/text.h"
+
+namespace closeout {
+namespace {
+
+void read_directories(const CompileEnvironment& env, const std::filesystem::path& folder,
+                      DirectoryBoxes* boxes) {
+  DirectoryBoxes stored;
+  if (!load_directory_list(*env.fs, find_data_file(*env.fs, folder, kDirectoryListFileName), &stored)
+           .ok()) {
+    return;
+  }
+  for (std::size_t i = 0; i < stored.size(); ++i) (*boxes)[i] = cp1252_to_utf8(stored[i]);
+}
+
+// Every whole record from the last to the first; a trailing part-record is
+// not a feed.
+void read_feeds(const CompileEnvironment& env, const std::filesystem::path& folder,
+                std::vector<std::string>* feeds) {
+  RecordFile rations;
+  if (!RecordFile::open(*env.fs, find_data_file(*env.fs, folder, kRationFileName),
+                        kRationRecordLength, &rations)
+           .ok()) {
+    return;
+  }
+  std::vector<std::uint8_t> buffer;
+  ByteView record;
+  std::vector<std::string> names;
+  for (std::uint64_t r = rations.whole_records(); r >= 1; --r) {
+    if (!rations.read(r, &buffer, &record).ok()) return;  // an unreadable file lists no feed
+    names.push_back(cp1252_to_utf8(decode_ration(record).feed_name));
+  }
+  *feeds = std::move(names);
+}
+
+}  // namespace
+
+StartupLists read_startup_lists(const CompileEnvironment& env, const Criteria& criteria) {
+  StartupLists lists;
+  CurrentDirectory folder;
+  if (resolve_default_directory(criteria, env, &folder).ok()) {
+    read_directories(env, folder.path, &lists.directories);
+    read_feeds(env, folder.path, &lists.reference_feeds);
+  }
+  lists.reference_feeds.emplace_back();
+  return lists;
+}
+
+}  // namespace closeout

@@ -1,0 +1,25 @@
+#pragma once
+// What the criteria window shows when it opens, read from the default data
+// directory: the further directories saved by the last compile and the
+// operation's feeds for "Ref. Feed:". Read-only; nothing is created.
+
+#include <string>
+#include <vector>
+
+#include "compile/compile_run.h"
+#include "compile/criteria.h"
+#include "records/directory_list.h"
+
+namespace closeout {
+
+struct StartupLists {
+  DirectoryBoxes directories;                // UTF-8, as saved (padded to 25)
+  std::vector<std::string> reference_feeds;  // UTF-8 feed names, last record first, then ""
+};
+
+// Reads from the default directory of the criteria (Text2(16)), resolved as
+// the compile run resolves it. A directory or file that is missing or cannot
+// be read leaves its part empty (the feed list then holds only "").
+StartupLists read_startup_lists(const CompileEnvironment& env, const Criteria& criteria);
+
+}  // namespace closeout

@@ -1,0 +1,157 @@
+#include "summary_window/formb.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "criteria_window/message_boxes.h"
+#include "report/csv_renderer.h"
+#include "report/text_renderer.h"
+#include "summary_window/report_printing.h"
+#include "summary_window/save_file_chooser.h"
+
+namespace {
+
+const QString kDocumentName = QStringLiteral("Lot History Summary Report");
+
+QPageSize local_paper() {
+  return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                : QPageSize::A4);
+}
+
+}  // namespace
+
+Formb::Formb(MessageBoxes& messages, SaveFileChooser& files, QWidget* parent)
+    : QMainWindow(parent), messages_(messages), files_(files), surface_(new QPlainTextEdit(this)) {
+  setObjectName(QStringLiteral("Formb"));
+  setWindowTitle(QStringLiteral("Summary"));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  palette.setColor(QPalette::Base, Qt::white);
+  setPalette(palette);
+
+  const auto add = [this](const char* name, const QString& caption, void (Formb::*slot)()) {
+    QAction* action = menuBar()->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, slot);
+  };
+  add("back", QStringLiteral("Back"), &Formb::back_Click);
+  add("print", QStringLiteral("Print"), &Formb::print_Click);
+  add("savePdf", QStringLiteral("Save as PDF..."), &Formb::savePdf_Click);
+  add("saveCsv", QStringLiteral("Save as CSV..."), &Formb::saveCsv_Click);
+
+  surface_->setObjectName(QStringLiteral("report"));
+  surface_->setReadOnly(true);
+  surface_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  surface_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  surface_->setFrameShape(QFrame::NoFrame);
+  setCentralWidget(surface_);
+}
+
+void Formb::show_report(const closeout::CompileResult& run, const closeout::Criteria& criteria,
+                        char decimal_separator) {
+  run_ = run;
+  criteria_ = criteria;
+  lines_.clear();
+  for (const std::string& line : closeout::render_text_lines(run.report, decimal_separator)) {
+    lines_ << QString::fromStdString(line);
+  }
+  surface_->setPlainText(lines_.join(u'\n'));
+  surface_->moveCursor(QTextCursor::Start);
+  surface_->horizontalScrollBar()->setValue(0);
+  surface_->verticalScrollBar()->setValue(0);
+  fit_to_report();
+}
+
+void Formb::fit_to_report() {
+  const QFontMetrics metrics(surface_->font());
+  int widest = 0;
+  for (const QString& line : lines_) widest = std::max(widest, metrics.horizontalAdvance(line));
+  const int margins = 2 * static_cast<int>(surface_->document()->documentMargin()) +
+                      2 * surface_->frameWidth() + 4;
+  const int width = widest + margins + surface_->verticalScrollBar()->sizeHint().width();
+  const int height = static_cast<int>(lines_.size()) * metrics.lineSpacing() + margins +
+                     menuBar()->sizeHint().height();
+  QSize size(width, height);
+  if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+    // Leave room for the window frame; a taller report scrolls.
+    size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+  }
+  resize(size);
+}
+
+void Formb::back_Click() { close(); }
+
+void Formb::print_Click() {
+  const QPrinterInfo printer_info = QPrinterInfo::defaultPrinter();
+  if (printer_info.isNull()) {
+    messages_.show(QStringLiteral("Print"),
+                   QStringLiteral("The report was not printed: no default printer is installed. "
+                                  "Use \"Save as PDF...\" to keep a copy."));
+    return;
+  }
+  if (printer_info.state() == QPrinter::Error) {
+    messages_.show(QStringLiteral("Print"),
+                   QStringLiteral("The report was not printed: the printer %1 is stopped.")
+                       .arg(printer_info.printerName()));
+    return;
+  }
+  QPrinter printer(printer_info, QPrinter::HighResolution);
+  printer.setDocName(kDocumentName);
+  print_report_lines(lines_, &printer);
+  if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
+    messages_.show(QStringLiteral("Print"), QStringLiteral("The report could not be printed on %1.")
+                                                .arg(printer_info.printerName()));
+  }
+}
+
+QString Formb::choose_file(const QString& caption, const QString& suffix, const QString& filter) {
+  const QString suggested = QDir::home().filePath(kDocumentName + suffix);
+  QString path = files_.choose(this, caption, suggested, filter);
+  if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
+  return path;
+}
+
+void Formb::savePdf_Click() {
+  const QString path =
+      choose_file(QStringLiteral("Save as PDF"), QStringLiteral(".pdf"), QStringLiteral("PDF files (*.pdf)"));
+  if (path.isEmpty()) return;
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly)) {
+    {
+      QPdfWriter writer(&file);
+      writer.setTitle(kDocumentName);
+      writer.setCreator(QStringLiteral("Closeout History"));
+      writer.setPageSize(local_paper());
+      print_report_lines(lines_, &writer);
+    }
+    if (file.commit()) return;
+  }
+  messages_.show(QStringLiteral("Save as PDF"), QStringLiteral("The report could not be saved as %1: %2")
+                                                    .arg(QDir::toNativeSeparators(path), file.errorString()));
+}
+
+void Formb::saveCsv_Click() {
+  const QString path =
+      choose_file(QStringLiteral("Save as CSV"), QStringLiteral(".csv"), QStringLiteral("CSV files (*.csv)"));
+  if (path.isEmpty()) return;
+  const std::string csv = closeout::render_csv(run_, criteria_);
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly) &&
+      file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
+      file.commit()) {
+    return;
+  }
+  messages_.show(QStringLiteral("Save as CSV"), QStringLiteral("The report could not be saved as %1: %2")
+                                                    .arg(QDir::toNativeSeparators(path), file.errorString()));
+}

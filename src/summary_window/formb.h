@@ -1,0 +1,47 @@
+#pragma once
+// Formb, the summary window: the Lot History Summary Report of the last
+// compile, in a fixed-pitch font so that its columns line up as in the text
+// output, with the commands Back, Print, Save as PDF... and Save as CSV...
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include "compile/compile_run.h"
+#include "compile/criteria.h"
+
+class MessageBoxes;
+class QPlainTextEdit;
+class SaveFileChooser;
+
+class Formb : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  Formb(MessageBoxes& messages, SaveFileChooser& files, QWidget* parent = nullptr);
+
+  // Replaces what the window shows by the report of this run (outcome
+  // report), shown from its top; the window is sized to the report's width
+  // (and height, as far as the screen allows; taller reports scroll).
+  // The criteria are those of the run, for the CSV copy.
+  void show_report(const closeout::CompileResult& run, const closeout::Criteria& criteria,
+                   char decimal_separator);
+  // The report's text lines as shown.
+  const QStringList& report_lines() const { return lines_; }
+
+ public slots:
+  void back_Click();
+  void print_Click();
+  void savePdf_Click();
+  void saveCsv_Click();
+
+ private:
+  void fit_to_report();
+  QString choose_file(const QString& caption, const QString& suffix, const QString& filter);
+
+  MessageBoxes& messages_;
+  SaveFileChooser& files_;
+  QPlainTextEdit* surface_;
+  closeout::CompileResult run_;
+  closeout::Criteria criteria_;
+  QStringList lines_;
+};

@@ -1,0 +1,47 @@
+#include "summary_window/report_printing.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kLargestPoints = 10;
+constexpr double kSmallestPoints = 5;
+// QTextDocument::print keeps 2 cm on each side inside the page's paint area.
+constexpr double kPrintMarginPoints = 2 / 2.54 * 72;
+
+qsizetype widest(const QStringList& lines) {
+  qsizetype columns = 1;
+  for (const QString& line : lines) columns = std::max(columns, line.size());
+  return columns;
+}
+
+// The largest size up to kLargestPoints at which the widest line fits.
+QFont fitting_font(const QStringList& lines, QPagedPaintDevice* device) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setPointSizeF(kLargestPoints);
+  const QFontMetricsF metrics(font, device);
+  const double column_points = metrics.horizontalAdvance(u'0') * 72.0 / device->logicalDpiX();
+  const double room =
+      device->pageLayout().paintRect(QPageLayout::Point).width() - 2 * kPrintMarginPoints - 12;
+  const double needed = column_points * static_cast<double>(widest(lines));
+  if (needed > room) font.setPointSizeF(std::max(kSmallestPoints, kLargestPoints * room / needed));
+  return font;
+}
+
+}  // namespace
+
+void print_report_lines(const QStringList& lines, QPagedPaintDevice* device) {
+  QTextDocument document;
+  document.setDefaultFont(fitting_font(lines, device));
+  QTextOption option = document.defaultTextOption();
+  option.setWrapMode(QTextOption::NoWrap);
+  document.setDefaultTextOption(option);
+  document.setPlainText(lines.join(u'\n'));
+  document.print(device);
+}

@@ -1,0 +1,8 @@
+#include "summary_window/save_file_chooser.h"
+
+#include <QFileDialog>
+
+QString DialogSaveFileChooser::choose(QWidget* parent, const QString& caption,
+                                      const QString& suggested_path, const QString& filter) {
+  return QFileDialog::getSaveFileName(parent, caption, suggested_path, filter);
+}
