@@ -125,10 +125,8 @@ Status resolve_directory(const FileSystem& fs, std::string_view text, const Curr
                               "=FOLDER)");
     }
     rest.remove_prefix(2);
-    // "C:PEN2" is relative to the current directory when that is on drive C.
-    const bool relative_on_current_drive =
-        (rest.empty() || !is_separator(rest[0])) && current.drive == letter;
-    result = CurrentDirectory{relative_on_current_drive ? current.path : *folder, *folder, letter};
+    // "C:", "C:\PEN2" and "C:PEN2" all start from the drive's folder.
+    result = CurrentDirectory{*folder, *folder, letter};
   } else if (!rest.empty() && is_separator(rest[0])) {
     result.path = current.drive_root;
   }

@@ -40,10 +40,15 @@ struct CurrentDirectory {
 // Starts as the process's working directory, whose drive root is "/".
 CurrentDirectory process_current_directory();
 
-// Resolves a directory text against the current directory. On success *out
-// holds an existing directory (each component matched exactly, then without
-// regard to case) and the CurrentDirectory it would become. Errors:
-// not_found (missing drive mapping or component, or not a directory).
+// Resolves a directory text (trimmed and upper-cased by the caller) against
+// the current directory: "X:\A\B", "X:" alone or "X:A" (from the folder of
+// drive X), "\A" (from current.drive_root), "A\B" (from current.path) or
+// "/native/path"; "\" and "/" both separate, "." and ".." work, and ".."
+// stops at the root of the drive. On success *out holds an existing
+// directory (each component matched exactly, then without regard to ASCII
+// case, the first in sorted order when several match) and the
+// CurrentDirectory it would become. Errors: not_found (a drive without a
+// folder, a missing component, or a file where a folder should be).
 Status resolve_directory(const FileSystem& fs, std::string_view text, const CurrentDirectory& current,
                          const DriveMap& drives, CurrentDirectory* out);
 

@@ -20,6 +20,7 @@ class DataPathTest : public ::testing::Test {
     dir_.make_dir("d/DATA/PEN2");
     drives_.set('C', c_);
     drives_.set('d', d_);
+    drives_.set('M', dir_.path() / "unplugged");
   }
 
   // Resolves `text` from `current` and returns the native path, or the error.
@@ -55,7 +56,8 @@ TEST_F(DataPathTest, ResolvesWindowsDirectoryTexts) {
       {"C:\\PEN2", start, c_ / "Pen2"},                    // case differs on disk
       {"\\ARCHIVE", in_derezez, c_ / "archive"},           // root of the current drive
       {"SUB", in_derezez, c_ / "DEREZEZ" / "SUB"},         // relative to the current directory
-      {"C:SUB", in_derezez, c_ / "DEREZEZ" / "SUB"},       // relative on the current drive
+      {"C:", in_derezez, c_},                              // a drive alone is its folder
+      {"C:DEREZEZ", in_derezez, c_ / "DEREZEZ"},
       {"..\\PEN2", in_derezez, c_ / "Pen2"},
       {".\\SUB\\..\\..\\..\\..\\PEN2", in_derezez, c_ / "Pen2"},  // ".." stops at the drive root
       {"", in_derezez, c_ / "DEREZEZ"},
@@ -86,6 +88,7 @@ TEST_F(DataPathTest, UnresolvableTextsAreNotFoundWithTheReason) {
   };
   const Case cases[] = {
       {"E:\\DATA", "drive E:"},
+      {"M:\\DATA", "unplugged is not a directory"},
       {"C:\\NOWHERE", "no folder NOWHERE"},
       {"C:\\DEREZEZ\\LOTFILE.YBX", "no folder LOTFILE.YBX"},  // a file, not a folder
       {"\\PEN2\\DEEPER", "no folder DEEPER"},
