@@ -35,6 +35,7 @@ struct Yard {
   bool windows_names;  // file names in upper case, as copied from Windows
   const char* lot_prefix;
   int lots_per_year;
+  bool wet_distillers;  // fed from 2018 on
   std::uint64_t seed;
   std::vector<Facility> facilities;
 };
@@ -278,7 +279,7 @@ void add_lot(SplitMix& random, const Yard& yard, int year, int number, YardFiles
     lot.income = dollars(round_to(income, 0.01));
     add_sales(random, name, sold, out_weight, heifers, files);
   }
-  add_feed_issues(random, name, year_index, dry_matter, yard.seed % 2 == 0 && year >= 2018, files);
+  add_feed_issues(random, name, year_index, dry_matter, yard.wet_distillers && year >= 2018, files);
   add_treatments(random, name, head, files);
   files->lots.push_back(lot);
 }
@@ -320,12 +321,12 @@ void write_yard(const std::filesystem::path& drive, const Yard& yard) {
 
 void write_sample_operation(const std::filesystem::path& drive) {
   const std::vector<Yard> yards = {
-      {"DEREZEZ", false, "", 17, 20140101,
+      {"DEREZEZ", false, "", 17, false, 20140101,
        {{"NORTH PENS", 0.97f}, {"WINDBREAK A", 0.99f}, {"SHED ROW", 1.f}, {"BARN 1", 0.9f},
         {"SOUTH PENS", 0.97f}}},
-      {"PEN2", false, "B", 9, 20140202,
+      {"PEN2", false, "B", 9, true, 20140202,
        {{"EAST LOTS", 0.97f}, {"TREE ROW", 0.99f}, {"HOOP BARN", 1.f}, {"SLAT BARN", 0.9f}}},
-      {"Pen3", true, "C", 6, 20140303,
+      {"Pen3", true, "C", 6, false, 20140303,
        {{"Hill Lots", 0.97f}, {"Creek Break", 0.99f}, {"Calf Shed", 1.f}, {"Mono Slope", 0.9f}}},
   };
   for (const Yard& yard : yards) write_yard(drive, yard);
