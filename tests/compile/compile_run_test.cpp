@@ -1,0 +1,312 @@
+#include "compile/compile_run.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "compile/data_directory_writer.h"
+#include "records/directory_list.h"
+#include "support/faulty_file_system.h"
+#include "support/record_writer.h"
+#include "support/temp_dir.h"
+
+namespace closeout {
+namespace {
+
+using testing::closed_lot;
+using testing::DataDirectoryFiles;
+using testing::feed_issue;
+using testing::sale;
+
+// A drive C: in a temporary folder, the default directory C:\DEREZEZ.
+class CompileRunTest : public ::testing::Test {
+ protected:
+  CompileRunTest() {
+    env_.fs = &fs_;
+    env_.drives.set('C', drive_.path());
+    env_.start = CurrentDirectory{drive_.path(), drive_.path(), 'C'};
+    criteria_.text1[0] = "2000";
+    criteria_.text1[1] = "2010";
+  }
+
+  // A directory of the drive with `head` closed lots of 100 head each.
+  void write_lots(const std::string& relative, int lots, DataDirectoryFiles files = {}) {
+    for (int i = 0; i < lots; ++i) files.lots.push_back(closed_lot("LOT" + std::to_string(i)));
+    testing::write_data_directory(drive_.path() / relative, files);
+  }
+
+  CompileResult run() { return run_compile(criteria_, env_); }
+
+  static std::vector<int> boxes(const CompileResult& result) {
+    std::vector<int> out;
+    for (const DirectoryVisit& visit : result.directories) out.push_back(visit.box);
+    return out;
+  }
+
+  test_support::TempDir drive_;
+  test_support::FaultyFileSystem fs_;
+  CompileEnvironment env_;
+  Criteria criteria_;
+};
+
+TEST_F(CompileRunTest, ReadsTheDefaultDirectoryThenTheBoxesFromTheLast) {
+  write_lots("DEREZEZ", 1);
+  write_lots("A", 2);
+  write_lots("B", 3);
+  criteria_.text2[0] = "c:\\a";
+  criteria_.text2[7] = "   ";
+  criteria_.text2[15] = " C:\\B ";
+  CompileResult result = run();
+  ASSERT_EQ(result.outcome, RunOutcome::report);
+  EXPECT_EQ(boxes(result), (std::vector<int>{16, 15, 0}));
+  EXPECT_EQ(result.directories[1].text, "C:\\B");
+  EXPECT_EQ(result.directories[2].text, "C:\\A");
+  EXPECT_EQ(result.directories[2].lots_included, 2);
+  EXPECT_EQ(result.totals.lots_included, 6);
+  EXPECT_EQ(result.totals.head_in, 600);
+
+  CompileResult again = run();  // a second run starts from nothing
+  EXPECT_EQ(again.totals.head_in, 600);
+}
+
+TEST_F(CompileRunTest, NoDirectoryIsReadTwice) {
+  write_lots("DEREZEZ", 1);
+  write_lots("DEREZEZ/PEN", 2);
+  criteria_.text2[15] = "C:\\DEREZEZ";
+  criteria_.text2[14] = "c:\\derezez\\pen\\..";
+  criteria_.text2[13] = "C:\\DEREZEZ\\PEN";
+  criteria_.text2[12] = "C:\\DEREZEZ\\PEN\\";
+  CompileResult result = run();
+  ASSERT_EQ(result.directories.size(), 5u);
+  for (int i : {1, 2, 4}) {
+    EXPECT_FALSE(result.directories[i].read) << i;
+    EXPECT_EQ(result.directories[i].reason, NotReadReason::listed_twice) << i;
+  }
+  EXPECT_TRUE(result.directories[3].read);
+  EXPECT_EQ(result.totals.lots_included, 3);
+}
+
+TEST_F(CompileRunTest, ADirectoryNotFoundIsToldEachTimeAndTheOthersAreRead) {
+  write_lots("DEREZEZ", 1);
+  write_lots("A", 1);
+  criteria_.text2[2] = "C:\\MISSING";
+  criteria_.text2[1] = "C:\\A";
+  criteria_.text2[0] = "C:\\MISSING";
+  CompileResult result = run();
+  ASSERT_EQ(result.directories.size(), 4u);
+  EXPECT_EQ(result.directories[1].reason, NotReadReason::not_found);
+  EXPECT_TRUE(result.directories[2].read);
+  EXPECT_EQ(result.directories[3].reason, NotReadReason::not_found);
+  EXPECT_EQ(result.totals.lots_included, 2);
+}
+
+TEST_F(CompileRunTest, RelativeDirectoriesResolveAgainstTheDirectoryMadeCurrentLast) {
+  write_lots("DEREZEZ", 1);
+  write_lots("DEREZEZ/PEN", 2);
+  write_lots("DEREZEZ/PEN/SUB", 4);
+  criteria_.text2[15] = "PEN";         // below the default directory
+  criteria_.text2[14] = "NOWHERE";     // not found: PEN stays current
+  criteria_.text2[13] = "SUB";         // below PEN
+  criteria_.text2[12] = "\\DEREZEZ";   // from the root of drive C
+  CompileResult result = run();
+  ASSERT_EQ(result.directories.size(), 5u);
+  EXPECT_TRUE(result.directories[1].read);
+  EXPECT_EQ(result.directories[2].reason, NotReadReason::not_found);
+  EXPECT_TRUE(result.directories[3].read);
+  EXPECT_EQ(result.directories[4].reason, NotReadReason::listed_twice);
+  EXPECT_EQ(result.totals.lots_included, 7);
+}
+
+TEST_F(CompileRunTest, AFailingDirectoryAddsNothingNotEvenItsFeedFactor) {
+  DataDirectoryFiles first;
+  first.rations = {RationRecord{"corn", 2}};
+  write_lots("DEREZEZ", 1, first);
+  DataDirectoryFiles failing;
+  failing.rations = {RationRecord{"corn", 100}};
+  failing.market = {sale("LOT0", 100, 1000)};
+  write_lots("FAILS", 1, failing);
+  DataDirectoryFiles last;
+  last.feeds = {feed_issue("corn", "LOT0", "-10", "-5")};
+  write_lots("LAST", 1, last);
+  fs_.fail_read(kMarketFileName);  // only FAILS has a market file to read
+  criteria_.combo1[5] = "corn";
+  criteria_.text2[1] = "C:\\FAILS";
+  criteria_.text2[0] = "C:\\LAST";
+  CompileResult result = run();
+  ASSERT_EQ(result.outcome, RunOutcome::report);
+  ASSERT_EQ(result.directories.size(), 3u);
+  EXPECT_FALSE(result.directories[1].read);
+  EXPECT_EQ(result.directories[1].reason, NotReadReason::could_not_be_read);
+  EXPECT_FALSE(result.directories[1].detail.empty());
+  EXPECT_EQ(result.totals.head_in, 200);
+  EXPECT_EQ(result.totals.lots_included, 2);
+  EXPECT_EQ(result.totals.market_head, 0);
+  EXPECT_EQ(result.totals.reference_feed_factor, 2);
+  EXPECT_DOUBLE_EQ(result.totals.reference_feed_pounds, 20);
+}
+
+TEST_F(CompileRunTest, FiguresOutOfRangeAbandonTheDirectory) {
+  write_lots("DEREZEZ", 1);
+  DataDirectoryFiles huge;
+  huge.lots = {closed_lot("X"), closed_lot("Y")};
+  huge.lots[0].gain = 3e38f;
+  huge.lots[1].gain = 3e38f;
+  testing::write_data_directory(drive_.path() / "HUGE", huge);
+  criteria_.text2[0] = "C:\\HUGE";
+  CompileResult result = run();
+  EXPECT_EQ(result.directories[1].reason, NotReadReason::figures_out_of_range);
+  EXPECT_EQ(result.totals.gain, 0);
+  EXPECT_EQ(result.totals.head_in, 100);
+}
+
+TEST_F(CompileRunTest, FilesAreOpenedOnlyWhenTheirStepIsReached) {
+  // Every lot of QUIET lies outside the years: nothing past its lot file is opened.
+  DataDirectoryFiles quiet;
+  quiet.lots = {closed_lot("OLD", "01/01/1990")};
+  testing::write_data_directory(drive_.path() / "DEREZEZ", quiet);
+  for (const char* name : {kFacilityFileName, kVetFileName, kMedicineFileName, kMarketFileName, kRationFileName,
+                           kFeedFileName}) {
+    fs_.fail_open(name);
+  }
+  criteria_.combo1[5] = "corn";
+  CompileResult result = run();
+  EXPECT_EQ(result.outcome, RunOutcome::no_lots);
+  EXPECT_EQ(result.message, "There were no lots that fit your criterea.");
+  ASSERT_EQ(result.directories.size(), 1u);
+  EXPECT_TRUE(result.directories[0].read);
+
+  write_lots("DEREZEZ", 1);
+  result = run();
+  EXPECT_EQ(result.directories[0].reason, NotReadReason::could_not_be_read);
+}
+
+TEST_F(CompileRunTest, AFilterThatLeavesNoLotEndsTheDirectory) {
+  write_lots("DEREZEZ", 2);  // steers only
+  fs_.fail_open(kVetFileName);
+  criteria_.combo1[2] = "Heifers";
+  CompileResult result = run();
+  EXPECT_EQ(result.outcome, RunOutcome::no_lots);
+  EXPECT_TRUE(result.directories[0].read);
+  EXPECT_EQ(result.directories[0].lots_included, 0);
+}
+
+TEST_F(CompileRunTest, YearBoxes) {
+  DataDirectoryFiles files;
+  files.lots = {closed_lot("L2001", "01/01/2001"), closed_lot("L2004", "01/01/2004"), closed_lot("L1860", "01/01/1860")};
+  write_lots("DEREZEZ", 0, files);
+  struct Case {
+    const char* start;
+    const char* end;
+    RunOutcome outcome;
+    std::vector<std::string> warnings;
+    std::int64_t lots;
+  };
+  const char* start_message = "Indicate a year to start the summary.";
+  const char* end_message = "Indicate a year to end the summary.";
+  const Case cases[] = {
+      {"", "2005", RunOutcome::start_year_missing, {}, 0},
+      {"abcd", "", RunOutcome::start_year_missing, {}, 0},
+      {"1850", "", RunOutcome::end_year_missing, {start_message}, 0},
+      {"2000", "20x5", RunOutcome::end_year_missing, {}, 0},
+      {"1850", "1870", RunOutcome::report, {start_message, end_message}, 1},
+      {"2004", "2001", RunOutcome::report, {}, 1},              // the end year becomes 2004
+      {"year 2001", "  2004", RunOutcome::report, {}, 2},       // the last four characters
+      // "001 " reads as the number 1: a warning, and the texts compare "001 " <= "1860" <= "2004".
+      {" 2001 ", "2004", RunOutcome::report, {start_message}, 3},
+  };
+  for (const Case& c : cases) {
+    criteria_.text1[0] = c.start;
+    criteria_.text1[1] = c.end;
+    CompileResult result = run();
+    EXPECT_EQ(result.year_warnings, c.warnings) << c.start << " - " << c.end;
+    if (c.outcome == RunOutcome::report && c.lots == 0) continue;
+    if (c.outcome != RunOutcome::report) {
+      EXPECT_EQ(result.outcome, c.outcome) << c.start << " - " << c.end;
+      EXPECT_EQ(result.message, c.outcome == RunOutcome::start_year_missing ? start_message : end_message);
+      EXPECT_TRUE(result.directories.empty());
+    } else {
+      EXPECT_EQ(result.totals.lots_included, c.lots) << c.start << " - " << c.end;
+    }
+  }
+}
+
+TEST_F(CompileRunTest, AnUnusableDefaultDirectoryEndsTheRun) {
+  write_lots("A", 1);
+  criteria_.text2[16] = "C:\\NOWHERE";
+  criteria_.text2[0] = "C:\\A";
+  CompileResult result = run();
+  EXPECT_EQ(result.outcome, RunOutcome::default_directory_unusable);
+  EXPECT_NE(result.message.find("The default data directory C:\\NOWHERE could not be found"), std::string::npos);
+  ASSERT_EQ(result.directories.size(), 1u);
+  EXPECT_FALSE(result.directories[0].read);
+  EXPECT_EQ(result.totals.lots_included, 0);
+}
+
+TEST_F(CompileRunTest, ABlankDefaultDirectoryIsTheDriveRoot) {
+  write_lots("", 1);
+  write_lots("DEREZEZ", 2);
+  criteria_.text2[16] = "  ";
+  criteria_.text2[15] = "DEREZEZ";
+  CompileResult result = run();
+  ASSERT_EQ(result.outcome, RunOutcome::report);
+  EXPECT_EQ(boxes(result), std::vector<int>{15});
+  EXPECT_EQ(result.totals.lots_included, 2);
+}
+
+TEST_F(CompileRunTest, NoHeadInIsNoLots) {
+  DataDirectoryFiles files;
+  files.lots = {closed_lot("EMPTY")};
+  files.lots[0].head_in = 0;
+  testing::write_data_directory(drive_.path() / "DEREZEZ", files);
+  CompileResult result = run();
+  EXPECT_EQ(result.outcome, RunOutcome::no_lots);
+  EXPECT_EQ(result.totals.lots_included, 1);
+}
+
+TEST_F(CompileRunTest, AnUnknownFacilityEmptiesTheBoxAndFiltersNothing) {
+  DataDirectoryFiles files;
+  files.facilities = {FacilityRecord{"PEN", 0.99f}};
+  files.lots = {closed_lot("A")};
+  files.lots[0].facility_name = "PEN";
+  write_lots("DEREZEZ", 0, files);
+  criteria_.combo1[0] = "open lot";
+  CompileResult result = run();
+  EXPECT_TRUE(result.facility_box_emptied);
+  EXPECT_EQ(result.facility_text, "");
+  EXPECT_EQ(result.totals.lots_included, 1);
+
+  criteria_.combo1[0] = "Open Lot";
+  result = run();
+  EXPECT_FALSE(result.facility_box_emptied);
+  EXPECT_EQ(result.outcome, RunOutcome::no_lots);
+}
+
+TEST_F(CompileRunTest, TheRunNeverWritesADataDirectory) {
+  write_lots("DEREZEZ", 1);
+  CompileResult result = run();
+  ASSERT_EQ(result.outcome, RunOutcome::report);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(drive_.path() / "DEREZEZ")) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{kLotFileName});
+}
+
+TEST_F(CompileRunTest, SaveDirectoryListWritesIntoTheDefaultDirectory) {
+  write_lots("DEREZEZ", 1);
+  criteria_.text2[3] = " c:\\data\\pens2 ";
+  ASSERT_TRUE(save_directory_list(criteria_, env_).ok());
+  DirectoryBoxes boxes;
+  ASSERT_TRUE(load_directory_list(fs_, drive_.path() / "DEREZEZ" / kDirectoryListFileName, &boxes).ok());
+  EXPECT_EQ(boxes[3], "C:\\DATA\\PENS2            ");
+  EXPECT_EQ(boxes[0], std::string(25, ' '));
+
+  criteria_.text2[16] = "C:\\NOWHERE";
+  Status status = save_directory_list(criteria_, env_);
+  EXPECT_FALSE(status.ok());
+  EXPECT_NE(status.message().find("C:\\NOWHERE"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace closeout
