@@ -178,7 +178,7 @@ void Forma::build_layout() {
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setGeometry(kCombo1[static_cast<std::size_t>(i)]);
-    combo->lineEdit()->installEventFilter(this);
+    combo->installEventFilter(this);
     combo1_[static_cast<std::size_t>(i)] = combo;
   }
 
@@ -394,7 +394,7 @@ bool Forma::eventFilter(QObject* watched, QEvent* event) {
       if (watched == text2_[static_cast<std::size_t>(i)]) Text2_KeyDown(i, key);
     }
     for (int i = 0; i < static_cast<int>(combo1_.size()); ++i) {
-      if (watched == combo1_[static_cast<std::size_t>(i)]->lineEdit()) Combo1_KeyDown(i, key);
+      if (watched == combo1_[static_cast<std::size_t>(i)]) Combo1_KeyDown(i, key);
     }
   }
   // Enter is not consumed: the box still sees it, as with Tab.

@@ -1,0 +1,189 @@
+// Data entry in the criteria window: year completion, selection on focus,
+// the help texts and Quit.
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+#include "criteria_window/forma_under_test.h"
+#include "support/temp_dir.h"
+
+using closeout::test_support::TempDir;
+
+namespace {
+
+const QString kAttention = QStringLiteral("Attention!");
+const QString kHelpTitle = QStringLiteral("YKP - History");
+const QString kYearTooLong = QStringLiteral("Indicate the year to start the historical summary.");
+
+}  // namespace
+
+class FormaInputTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    drive_ = std::make_unique<TempDir>();
+    forma_ = std::make_unique<FormaUnderTest>(drive_->path());
+    QVERIFY(forma_->show_active());
+  }
+  void cleanup() {
+    forma_.reset();
+    drive_.reset();
+  }
+
+  void year_is_completed_when_the_box_is_left_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("completed");
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("05") << "05" << "2005" << false;
+    QTest::newRow("99") << "99" << "1999" << false;
+    QTest::newRow("00") << "00" << "2000" << false;
+    QTest::newRow("79") << "79" << "2079" << false;
+    QTest::newRow("81") << "81" << "1981" << false;
+    QTest::newRow("80 stays") << "80" << "80" << false;
+    QTest::newRow("blanks trimmed") << " 7 " << "7" << false;
+    QTest::newRow("three digits") << "020" << "020" << false;
+    QTest::newRow("four digits") << "2005" << "2005" << false;
+    QTest::newRow("letters count as 0") << "ab" << "20ab" << false;
+    QTest::newRow("minus one") << "-1" << "20-1" << false;
+    QTest::newRow("leading number") << "7a" << "207a" << false;
+    QTest::newRow("five digits") << "20051" << "20051" << true;
+    QTest::newRow("trimmed, still five") << " 2005x " << "2005x" << true;
+    QTest::newRow("empty") << "" << "" << false;
+  }
+  void year_is_completed_when_the_box_is_left() {
+    QFETCH(QString, typed);
+    QFETCH(QString, completed);
+    QFETCH(bool, warns);
+    for (const char* name : {"Text1(0)", "Text1(1)"}) {
+      forma_->messages.shown.clear();
+      QLineEdit* year = forma_->box(name);
+      year->setFocus(Qt::OtherFocusReason);
+      year->setText(typed);
+      QTest::keyClick(year, Qt::Key_Tab);
+      QVERIFY(!year->hasFocus());
+      QCOMPARE(year->text(), completed);
+      QCOMPARE(forma_->messages.shown.size(), warns ? 1u : 0u);
+      if (warns) {
+        QCOMPARE(forma_->messages.shown[0].title, kAttention);
+        QCOMPARE(forma_->messages.shown[0].text, kYearTooLong);
+      }
+    }
+  }
+
+  void origin_and_roughage_are_left_as_typed() {
+    for (const char* name : {"Text1(2)", "Text1(3)"}) {
+      QLineEdit* box = forma_->box(name);
+      box->setFocus(Qt::OtherFocusReason);
+      box->setText(" 05 ");
+      QTest::keyClick(box, Qt::Key_Return);
+      QCOMPARE(box->text(), QStringLiteral(" 05 "));
+    }
+    QVERIFY(forma_->messages.shown.empty());
+  }
+
+  void entry_selects_the_whole_text_data() {
+    QTest::addColumn<QString>("previous");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("Year Starting") << "Text2(15)" << "Text1(0)" << true;
+    QTest::newRow("Year Ending") << "Text1(0)" << "Text1(1)" << true;
+    QTest::newRow("origin") << "Text1(1)" << "Text1(2)" << true;
+    QTest::newRow("roughage keeps the caret") << "Text1(2)" << "Text1(3)" << false;
+    QTest::newRow("first directory") << "Combo1(5)" << "Text2(0)" << true;
+    QTest::newRow("last directory") << "Text2(14)" << "Text2(15)" << true;
+  }
+  void entry_selects_the_whole_text() {
+    QFETCH(QString, previous);
+    QFETCH(QString, box);
+    QFETCH(bool, selected);
+    QLineEdit* target = forma_->box(box);
+    target->setText(QStringLiteral("2004"));
+    target->deselect();
+    forma_->control(previous)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(target->hasFocus());
+    QCOMPARE(target->selectedText(), selected ? QStringLiteral("2004") : QString());
+  }
+
+  void a_mouse_click_selects_too() {
+    QLineEdit* origin = forma_->box("Text1(2)");
+    origin->setText(QStringLiteral("Nebraska"));
+    origin->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(origin->selectedText(), QStringLiteral("Nebraska"));
+  }
+
+  void help_command_shows_the_general_text() {
+    forma_->choose("help");
+    QCOMPARE(forma_->messages.shown.size(), 1u);
+    QCOMPARE(forma_->messages.shown[0].title, kHelpTitle);
+    QVERIFY(forma_->messages.shown[0].text.startsWith(
+        "Provide the inputs that you wish to sort data to build the report.  Note that only a "
+        "starting year and an ending year are required.  Select the caption"));
+    QVERIFY(forma_->messages.shown[0].text.endsWith(
+        "The DEREZEZ directory is included by default in all summaries and does not need to be "
+        "listed."));
+  }
+
+  void clicking_a_caption_explains_it_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    const auto row = [](int index, const char* text) {
+      QTest::newRow(qPrintable(QStringLiteral("Label1(%1)").arg(index))) << index << QString::fromLatin1(text);
+    };
+    row(0, "Indicate the year with 4 digets to start the summary.");
+    row(1, "Indicate the year with 4 digets to end the summary.");
+    row(2, "Indicate the lot / cattle origin to sort data on or leave blank.");
+    row(3, "Indicate the facility to sort data on or leave blank.");
+    row(4, "Indicate the age cattle were started on feed to sort data on or leave blank.");
+    row(5, "Indicate the gender of cattle to sort data on or leave blank.");
+    row(6, "Indicate the in-weight to sort data on or leave blank.");
+    row(7, "Indicate the month cattle were started on feed to sort data on or leave blank.");
+    row(8, "");
+    row(9, "Indicate a reference feed to specifically summarize in report, for instance corn, or "
+           "leave blank.  Note that to make this reference feed work you will need to give all "
+           "directories that are to be searched a feed with this name.");
+    row(10, "Indicate the breed type of cattle to sort data on or leave blank.");
+    row(11, "Indicate the percent roughage in the ration.  For instance, a ration that is 15% "
+            "roughage should be indicated as '15'.  If a value less than 10 is indicated the "
+            "program will figure a minimum of 12.");
+  }
+  void clicking_a_caption_explains_it() {
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    QTest::mouseClick(forma_->control(QStringLiteral("Label1(%1)").arg(index)), Qt::LeftButton);
+    if (text.isEmpty()) {
+      QVERIFY(forma_->messages.shown.empty());
+      return;
+    }
+    QCOMPARE(forma_->messages.shown.size(), 1u);
+    QCOMPARE(forma_->messages.shown[0].title, kHelpTitle);
+    QCOMPARE(forma_->messages.shown[0].text, text);
+  }
+
+  void other_labels_and_indexes_explain_nothing() {
+    QTest::mouseClick(forma_->control("Label2"), Qt::LeftButton);
+    QTest::mouseClick(forma_->control("Label3"), Qt::LeftButton);
+    forma_->window->Label1_Click(12);
+    forma_->window->Label1_Click(-1);
+    QVERIFY(forma_->messages.shown.empty());
+  }
+
+  void quit_closes_every_window() {
+    forma_->box("Text1(0)")->setText("2014");
+    forma_->box("Text1(1)")->setText("2015");
+    forma_->choose("Quit");
+    QVERIFY(!forma_->window->isVisible());
+    QVERIFY(forma_->messages.shown.empty());
+  }
+
+ private:
+  std::unique_ptr<TempDir> drive_;
+  std::unique_ptr<FormaUnderTest> forma_;
+};
+
+QTEST_MAIN(FormaInputTest)
+#include "forma_input_test.moc"
