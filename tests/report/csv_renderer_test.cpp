@@ -1,0 +1,49 @@
+#include "report/csv_renderer.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace closeout {
+namespace {
+
+CompileResult sample_result() {
+  CompileResult result;
+  result.totals.lots_included = 3;
+  result.totals.head_in = 250;
+  result.totals.head_sold = 247.5f;
+  RunTotals totals = result.totals;
+  result.figures = prepare_figures(&totals, "12");
+  DirectoryVisit missing;
+  missing.text = "C:\\GONE";
+  result.directories = {missing};
+  return result;
+}
+
+TEST(CsvRendererTest, LabelValueRowsInReportOrder) {
+  Criteria criteria;
+  criteria.text1[0] = "2003";
+  criteria.text1[1] = "2005";
+  const std::string csv = render_csv(sample_result(), criteria);
+  EXPECT_EQ(csv.substr(0, csv.find("Purchase $/CWT:")),
+            "label,value\r\n"
+            "For Years:,2003 - 2005\r\n"
+            "Lots Included:,3\r\n"
+            "Head In:,250\r\n"
+            "Head Sold:,247.5\r\n"
+            "Purchase $/Head:,0.00\r\n");
+  EXPECT_NE(csv.find("\r\nADG (lbs/day):,n/a\r\n"), std::string::npos);
+  EXPECT_NE(csv.find("\r\n#2 Corn Equiv. (bu/hd):,n/a\r\n"), std::string::npos);
+  EXPECT_NE(csv.find("\r\nNot read:,C:\\GONE (not found)\r\n"), std::string::npos);
+}
+
+TEST(CsvRendererTest, QuotesFieldsThatASpreadsheetWouldSplit) {
+  Criteria criteria;
+  criteria.text1[0] = "2003,\"x\"";
+  criteria.text1[1] = " 2005";
+  const std::string csv = render_csv(sample_result(), criteria);
+  EXPECT_NE(csv.find("For Years:,\"2003,\"\"x\"\" -  2005\"\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace closeout

@@ -1,0 +1,81 @@
+#include "report/json_renderer.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "report/json_writer.h"
+
+namespace closeout {
+namespace {
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(JsonWriterTest, EscapesTextsAndReplacesBadUtf8) {
+  JsonWriter json;
+  json.begin_array().string("a\"b\\c\n\x01").string("\xC3\xA9").string("bad \xFF\xC3").string("\xED\xA0\x80").end_array();
+  EXPECT_EQ(json.text(),
+            "[\n  \"a\\\"b\\\\c\\n\\u0001\",\n  \"\xC3\xA9\",\n  \"bad \xEF\xBF\xBD\xEF\xBF\xBD\",\n"
+            "  \"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"\n]\n");
+}
+
+TEST(JsonWriterTest, NumbersAndNesting) {
+  JsonWriter json;
+  json.begin_object();
+  json.key("d").number(83.33333333333333);
+  json.key("f").number(0.1f);
+  json.key("i").number(std::int64_t{-7});
+  json.key("inf").number(1.0 / 0.0);
+  json.key("empty").begin_array().end_array();
+  json.key("b").boolean(true);
+  json.end_object();
+  EXPECT_EQ(json.text(),
+            "{\n  \"d\": 83.33333333333333,\n  \"f\": 0.1,\n  \"i\": -7,\n  \"inf\": null,\n  \"empty\": [],\n"
+            "  \"b\": true\n}\n");
+}
+
+TEST(JsonRendererTest, CriteriaTotalsFiguresAndDirectories) {
+  CompileResult result;
+  result.outcome = RunOutcome::report;
+  result.totals.head_in = 100;
+  result.totals.purchase_cost = 50000LL * 10000;
+  result.totals.purchase_weight = 60000;
+  RunTotals totals = result.totals;
+  result.figures = prepare_figures(&totals, "12");
+  DirectoryVisit read;
+  read.box = 16;
+  read.text = "C:\\DEREZEZ";
+  read.path = "/home/x/DEREZEZ";
+  read.read = true;
+  read.lots_included = 1;
+  DirectoryVisit gone;
+  gone.box = 3;
+  gone.text = "C:\\GONE";
+  gone.detail = "no folder GONE";
+  result.directories = {read, gone};
+  Criteria criteria;
+  criteria.text1[0] = "2003";
+  const std::string json = render_json(result, criteria);
+  EXPECT_TRUE(contains(json, "\"outcome\": \"report\""));
+  EXPECT_TRUE(contains(json, "\"start_year\": \"2003\""));
+  EXPECT_TRUE(contains(json, "\"default_directory\": \"C:\\\\DEREZEZ\""));
+  EXPECT_TRUE(contains(json, "\"purchase_cost\": 50000"));
+  EXPECT_TRUE(contains(json, "\"label\": \"Purchase $/CWT:\",\n      \"value\": 83.33333333333334,\n"
+                             "      \"text\": \"83.33\""));
+  EXPECT_TRUE(contains(json, "\"label\": \"ADG (lbs/day):\",\n      \"value\": null,\n      \"text\": \"n/a\""));
+  EXPECT_TRUE(contains(json, "\"box\": 3,\n      \"text\": \"C:\\\\GONE\",\n      \"path\": \"\",\n"
+                             "      \"read\": false,\n      \"reason\": \"not found\""));
+  EXPECT_TRUE(contains(json, "\"reason\": null"));
+}
+
+TEST(JsonRendererTest, NoFiguresWithoutAReport) {
+  CompileResult result;
+  result.outcome = RunOutcome::start_year_missing;
+  result.message = "Indicate a year to start the summary.";
+  const std::string json = render_json(result, Criteria());
+  EXPECT_TRUE(contains(json, "\"figures\": [],"));
+  EXPECT_TRUE(contains(json, "\"message\": \"Indicate a year to start the summary.\""));
+}
+
+}  // namespace
+}  // namespace closeout
