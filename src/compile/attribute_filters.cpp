@@ -21,8 +21,9 @@ Status run_named_test(const RecordFile& lot_file, std::string_view criterion,
                       bool* ran) {
   std::string wanted = trimmed_criterion(criterion);
   *ran = !wanted.empty();
-  for (const auto& [name, test] : tests) {
-    if (wanted != name) continue;
+  for (const auto& entry : tests) {
+    if (wanted != entry.first) continue;
+    const LotTest& test = entry.second;  // clang 14 cannot capture a structured binding
     return filter_pass(lot_file, lots, [&](const LotRecord& lot, bool* keep) {
       *keep = test(lot);
       return Status::Ok();
