@@ -118,11 +118,7 @@ CompileResult run_compile(const Criteria& criteria, const CompileEnvironment& en
   CompileResult result;
   CurrentDirectory default_directory;
   Status status = resolve_default_directory(criteria, env, &default_directory);
-  if (!status.ok()) {
-    DirectoryVisit visit;
-    visit.text = cp1252_to_utf8(directory_text(criteria.text2[16]));
-    visit.detail = status.message();
-    result.directories.push_back(visit);
+  if (!status.ok()) {  // the message names the directory; nothing else is read
     result.outcome = RunOutcome::default_directory_unusable;
     result.message = status.message();
     return result;

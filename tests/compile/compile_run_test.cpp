@@ -238,8 +238,7 @@ TEST_F(CompileRunTest, AnUnusableDefaultDirectoryEndsTheRun) {
   CompileResult result = run();
   EXPECT_EQ(result.outcome, RunOutcome::default_directory_unusable);
   EXPECT_NE(result.message.find("The default data directory C:\\NOWHERE could not be found"), std::string::npos);
-  ASSERT_EQ(result.directories.size(), 1u);
-  EXPECT_FALSE(result.directories[0].read);
+  EXPECT_TRUE(result.directories.empty());
   EXPECT_EQ(result.totals.lots_included, 0);
 }
 

@@ -1,0 +1,99 @@
+#include "cli/report_command_options.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace closeout {
+namespace {
+
+using Args = std::vector<std::string>;
+
+ReportCommandOptions parsed(const Args& args) {
+  ReportCommandOptions options;
+  std::string error;
+  EXPECT_TRUE(parse_report_command(args, &options, &error)) << error;
+  return options;
+}
+
+TEST(ReportCommandOptionsTest, EachOptionFillsItsControlExactly) {
+  ReportCommandOptions o = parsed({"--start", "  03", "--end", "2005", "--origin", "-Texas ", "--facility", "Open Lot",
+                                   "--age", "Calves", "--gender", "Steers", "--in-weight", "600", "--month", "May",
+                                   "--ref-feed", "corn", "--breed", "Beef", "--roughage", "", "--default-dir",
+                                   "D:\\YARD", "--format", "json", "--output", "out.json"});
+  const Criteria& c = o.criteria;
+  EXPECT_EQ(c.text1, (std::array<std::string, 4>{"  03", "2005", "-Texas ", ""}));
+  EXPECT_EQ(c.combo1, (std::array<std::string, 7>{"Open Lot", "Calves", "Steers", "600", "May", "corn", "Beef"}));
+  EXPECT_EQ(c.text2[16], "D:\\YARD");
+  EXPECT_EQ(o.format, OutputFormat::json);
+  EXPECT_EQ(o.output_file, "out.json");
+}
+
+TEST(ReportCommandOptionsTest, DefaultsAndTheEqualsForm) {
+  ReportCommandOptions o = parsed({"--start=2003", "--end=", "--origin=a=b"});
+  EXPECT_EQ(o.criteria.text1[0], "2003");
+  EXPECT_EQ(o.criteria.text1[1], "");
+  EXPECT_EQ(o.criteria.text1[2], "a=b");
+  EXPECT_EQ(o.criteria.text1[3], "12");
+  EXPECT_EQ(o.criteria.text2[16], "C:\\DEREZEZ");
+  EXPECT_EQ(o.format, OutputFormat::text);
+  EXPECT_FALSE(o.output_file);
+}
+
+TEST(ReportCommandOptionsTest, DirectoriesFillTheBoxesInOrderBlanksKeepTheirPlace) {
+  ReportCommandOptions o = parsed({"--start", "1", "--end", "2", "--dir", "C:\\A", "--dir", "", "--dir=C:\\C"});
+  EXPECT_EQ(o.criteria.text2[0], "C:\\A");
+  EXPECT_EQ(o.criteria.text2[1], "");
+  EXPECT_EQ(o.criteria.text2[2], "C:\\C");
+  EXPECT_EQ(o.criteria.text2[3], "");
+}
+
+TEST(ReportCommandOptionsTest, DrivesMapLetters) {
+  ReportCommandOptions o = parsed({"--start", "1", "--end", "2", "--drive", "d=/srv/yard", "--drive", "D=/srv/other"});
+  EXPECT_EQ(o.drives.folder('D'), std::filesystem::path("/srv/other"));
+}
+
+TEST(ReportCommandOptionsTest, UsageErrors) {
+  Args sixteen_dirs;
+  for (int i = 0; i < 17; ++i) {
+    sixteen_dirs.push_back("--dir");
+    sixteen_dirs.push_back("C:\\D" + std::to_string(i));
+  }
+  sixteen_dirs.insert(sixteen_dirs.end(), {"--start", "1", "--end", "2"});
+  struct Case {
+    Args args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--end", "2005"}, "--start is required"},
+      {{"--start", "2005"}, "--end is required"},
+      {{"--start", "1", "--end"}, "--end needs a value"},
+      {{"--start", "1", "--end", "2", "--colour", "red"}, "unknown option --colour"},
+      {{"--start", "1", "--end", "2", "extra"}, "unexpected argument \"extra\""},
+      {{"--start", "1", "--start", "2", "--end", "2"}, "--start is given twice"},
+      {{"--start", "1", "--end", "2", "--format", "xml"}, "--format is text, csv or json, not \"xml\""},
+      {{"--start", "1", "--end", "2", "--drive", "CC"}, "a drive is given as LETTER=FOLDER"},
+      {sixteen_dirs, "at most 16 --dir options"},
+  };
+  for (const Case& c : cases) {
+    ReportCommandOptions options;
+    std::string error;
+    EXPECT_FALSE(parse_report_command(c.args, &options, &error)) << c.error;
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+  }
+}
+
+TEST(ReportCommandOptionsTest, HelpNeedsNothingElseAndNamesEveryOption) {
+  EXPECT_TRUE(parsed({"--help"}).help);
+  EXPECT_FALSE(parsed({"--start", "1", "--end", "2", "--origin", "--help"}).help);
+  const std::string usage = report_command_usage();
+  for (const char* option : {"--start", "--end", "--origin", "--facility", "--age", "--gender", "--in-weight",
+                             "--month", "--ref-feed", "--breed", "--roughage", "--default-dir", "--dir", "--drive",
+                             "--format", "--output", "--help"}) {
+    EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
+  }
+}
+
+}  // namespace
+}  // namespace closeout
