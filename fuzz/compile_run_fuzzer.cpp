@@ -1,0 +1,75 @@
+// A whole "Compile Summary" over data directories made from the input (see
+// compile_input.h), then every renderer. Beyond not crashing: the run always
+// ends, a directory not read says why, the lots included add up over the
+// directories read, and the text, CSV and JSON outputs are valid UTF-8, the
+// CSV splits into two fields a row and the JSON has no raw control bytes.
+#include <set>
+
+#include "compile/compile_run.h"
+#include "fuzz/compile_input.h"
+#include "fuzz/fuzz_checks.h"
+#include "report/csv_renderer.h"
+#include "report/json_renderer.h"
+#include "report/text_renderer.h"
+
+namespace closeout::fuzz {
+namespace {
+
+void check_result(const CompileResult& result) {
+  std::int64_t lots = 0;
+  for (const DirectoryVisit& visit : result.directories) {
+    if (visit.read) {
+      lots += visit.lots_included;
+    } else {
+      require(visit.lots_included == 0, "a directory not read includes no lots");
+      require(visit.reason == NotReadReason::listed_twice || !visit.detail.empty(),
+              "a directory not read says why");
+    }
+  }
+  if (result.outcome == RunOutcome::report || result.outcome == RunOutcome::no_lots) {
+    require(lots == result.totals.lots_included, "the lots included add up over the directories read");
+  }
+  if (result.outcome == RunOutcome::report) {
+    require(result.totals.head_in >= 1 && !result.report.lines.empty(), "a report has head in and lines");
+  } else {
+    require(!result.message.empty(), "a run without a report says why");
+  }
+}
+
+void check_outputs(const CompileResult& result, const Criteria& criteria) {
+  if (result.outcome == RunOutcome::report) {
+    for (char separator : {'.', ','}) {
+      require(is_valid_utf8(render_text(result.report, separator)), "the text report is valid UTF-8");
+    }
+  }
+  const std::string csv = render_csv(result, criteria);
+  require(is_valid_utf8(csv), "the CSV is valid UTF-8");
+  std::vector<std::vector<std::string>> rows;
+  require(parse_csv(csv, &rows), "the CSV parses");
+  for (const auto& row : rows) require(row.size() == 2, "every CSV row has a label and a value");
+
+  const std::string json = render_json(result, criteria);
+  require(is_valid_utf8(json), "the JSON is valid UTF-8");
+  for (char c : json) require(static_cast<unsigned char>(c) >= 0x20 || c == '\n', "the JSON escapes control bytes");
+}
+
+}  // namespace
+}  // namespace closeout::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace closeout;
+  const fuzz::CompileInput input = fuzz::parse_compile_input({data, size});
+  fuzz::MemoryFileSystem fs;
+  fuzz::build_drive(input, &fs);
+  CompileEnvironment env;
+  env.fs = &fs;
+  env.drives = DriveMap();
+  env.drives.set('C', fuzz::kDriveFolder);
+  env.start = CurrentDirectory{fuzz::kDriveFolder, fuzz::kDriveFolder, 'C'};
+
+  const Criteria criteria = fuzz::criteria_of(input);
+  const CompileResult result = run_compile(criteria, env);
+  fuzz::check_result(result);
+  fuzz::check_outputs(result, criteria);
+  return 0;
+}
