@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cli/report_command_options.h"
+#include "compile/report_layout.h"
 #include "report/csv_renderer.h"
 #include "report/json_renderer.h"
 #include "report/text_renderer.h"
@@ -27,7 +28,7 @@ void tell_problems(const CompileResult& result, std::ostream& err) {
   for (const std::string& warning : result.year_warnings) err << warning << '\n';
   for (const DirectoryVisit& visit : result.directories) {
     if (visit.read) continue;
-    err << "Not read: " << visit.text << " (" << reason_text(visit.reason) << ")\n";
+    err << not_read_text(visit) << '\n';
     if (!visit.detail.empty()) err << "  " << visit.detail << '\n';
   }
   for (const std::string& notice : result.notices) err << notice << '\n';

@@ -68,12 +68,16 @@ std::string phone_text(const std::string& digits) {
 
 }  // namespace
 
+std::string not_read_text(const DirectoryVisit& visit) {
+  return "Not read: " + visit.text + " (" + reason_text(visit.reason) + ")";
+}
+
 std::vector<ReportLine> not_read_lines(const std::vector<DirectoryVisit>& directories) {
   std::vector<ReportLine> lines;
   for (const DirectoryVisit& visit : directories) {
     if (visit.read) continue;
     if (lines.empty()) lines.push_back(ReportLine{});
-    lines.push_back(line({text_at(15, "Not read: " + visit.text + " (" + reason_text(visit.reason) + ")")}));
+    lines.push_back(line({text_at(15, not_read_text(visit))}));
   }
   return lines;
 }

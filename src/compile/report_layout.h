@@ -24,8 +24,11 @@ struct ReportInput {
 
 Report lay_out_report(const ReportInput& input);
 
-// The "Not read" lines for the directories that were not read (none when
-// every directory was read).
+// "Not read: C:\PEN4 (not found)" for a directory that was not read.
+std::string not_read_text(const DirectoryVisit& visit);
+
+// The "Not read" lines for the directories that were not read, after an
+// empty line (none when every directory was read).
 std::vector<ReportLine> not_read_lines(const std::vector<DirectoryVisit>& directories);
 
 }  // namespace closeout
