@@ -8,6 +8,8 @@
 #include "compile/criteria_text.h"
 #include "compile/data_files.h"
 #include "compile/directory_resolution.h"
+#include "compile/indexed_accumulation.h"
+#include "compile/loaded_data_file.h"
 #include "compile/lot_accumulation.h"
 #include "compile/lot_selection.h"
 #include "compile/report_layout.h"
@@ -29,14 +31,18 @@ Status read_directory(const Criteria& criteria, const CompileEnvironment& env,
                       const std::filesystem::path& directory, const YearRange& years,
                       SelectionChoices* choices, RunTotals* totals, std::int64_t* included) {
   const FileSystem& fs = *env.fs;
+  const bool indexed = env.read_strategy == ReadStrategy::indexed;
+  // Indexed, the lot and facility files are read once into memory and every
+  // pass reads its records from there.
+  const auto open = indexed ? &load_data_file : &open_data_file;
   RecordFile lot_file;
   LotList lots;
-  Status status = open_data_file(fs, directory, kLotFileName, kLotRecordLength, &lot_file);
+  Status status = open(fs, directory, kLotFileName, kLotRecordLength, &lot_file);
   if (status.ok()) status = first_selection(lot_file, years, &lots);
   if (!status.ok() || lots.included == 0) return status;
 
   RecordFile facility_file;
-  status = open_data_file(fs, directory, kFacilityFileName, kFacilityRecordLength, &facility_file);
+  status = open(fs, directory, kFacilityFileName, kFacilityRecordLength, &facility_file);
   if (!status.ok()) return status;
   choose_facility_factor(choices);
 
@@ -57,7 +63,7 @@ Status read_directory(const Criteria& criteria, const CompileEnvironment& env,
   }
 
   AccumulationInput input{&fs, directory, &lot_file, &lots, criteria.combo1[5]};
-  status = accumulate_directory(input, totals);
+  status = indexed ? accumulate_directory_indexed(input, totals) : accumulate_directory(input, totals);
   if (status.ok()) *included = lots.included;
   return status;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "criteria.h"
+#include "read_strategy.h"
 #include "report_model.h"
 #include "run_totals.h"
 #include "summary_figures.h"
@@ -23,6 +24,7 @@ struct CompileEnvironment {
   const FileSystem* fs = &real_file_system();
   DriveMap drives = DriveMap::with_home_as_c();
   CurrentDirectory start = process_current_directory();
+  ReadStrategy read_strategy = ReadStrategy::indexed;
 };
 
 enum class RunOutcome {

@@ -18,6 +18,8 @@ namespace {
 
 Status fault(const std::string& what) { return Status::OutOfRange(what + " out of range"); }
 
+}  // namespace
+
 // Looks the reference feed up in the ration file; the first record whose
 // name matches (trimmed, case ignored) replaces the factor.
 Status find_pound_factor(const AccumulationInput& input, const std::string& feed, RunTotals* totals) {
@@ -49,6 +51,25 @@ Status add_lot_fields(const LotRecord& lot, RunTotals* t) {
   return ok ? Status::Ok() : fault("the figures of lot " + cp1252_to_utf8(trim_spaces(lot.lot_name)));
 }
 
+Status add_feed_issue(double fed_amount, double fed_cost, std::uint64_t k, RunTotals* t) {
+  double pounds = (fed_amount * -1) * static_cast<double>(t->reference_feed_factor);
+  double cost = fed_cost * -1;
+  if (!add_checked(t->reference_feed_pounds, pounds) || !add_checked(t->reference_feed_cost, cost)) {
+    return fault("feed record " + std::to_string(k));
+  }
+  return Status::Ok();
+}
+
+Status add_treatment(std::int64_t treatment_cost, RunTotals* t) {
+  return add_checked(t->vet_med_cost, treatment_cost) ? Status::Ok() : fault("the vet-med cost");
+}
+
+Status add_lots_included(std::int64_t included, RunTotals* t) {
+  return add_checked(t->lots_included, included) ? Status::Ok() : fault("the lots included");
+}
+
+namespace {
+
 Status add_reference_feed(const RecordFile& feeds, const std::string& feed, std::string_view lot_name,
                           RunTotals* t) {
   for (std::uint64_t k = 1; k <= feeds.whole_records(); ++k) {
@@ -56,11 +77,8 @@ Status add_reference_feed(const RecordFile& feeds, const std::string& feed, std:
     Status status = read_record(feeds, k, &decode_feed, &record);
     if (!status.ok()) return status;
     if (folded(record.feed_name) != feed || trim_spaces(record.lot_name) != lot_name) continue;
-    double pounds = (number_from_text(record.fed_amount) * -1) * static_cast<double>(t->reference_feed_factor);
-    double cost = number_from_text(record.fed_cost) * -1;
-    if (!add_checked(t->reference_feed_pounds, pounds) || !add_checked(t->reference_feed_cost, cost)) {
-      return fault("feed record " + std::to_string(k));
-    }
+    status = add_feed_issue(number_from_text(record.fed_amount), number_from_text(record.fed_cost), k, t);
+    if (!status.ok()) return status;
   }
   return Status::Ok();
 }
@@ -71,12 +89,13 @@ Status add_treatments(const RecordFile& treatments, std::string_view lot_name, R
     Status status = read_record(treatments, k, &decode_treatment, &record);
     if (!status.ok()) return status;
     if (trim_spaces(record.lot_name) != lot_name) continue;
-    if (!add_checked(t->vet_med_cost, record.treatment_cost)) return fault("the vet-med cost");
+    status = add_treatment(record.treatment_cost, t);
+    if (!status.ok()) return status;
   }
   return Status::Ok();
 }
 
-bool add_sale(const MarketRecord& m, RunTotals* t) {
+bool add_sale_figures(const MarketRecord& m, RunTotals* t) {
   const auto& h = m.sale_head_count;
   double head = (static_cast<double>(h[0]) + static_cast<double>(h[2])) + static_cast<double>(h[1]);
   float weight = 0;
@@ -106,13 +125,22 @@ bool add_sale(const MarketRecord& m, RunTotals* t) {
   return true;
 }
 
+}  // namespace
+
+Status add_sale(const MarketRecord& sale, std::uint64_t k, RunTotals* t) {
+  return add_sale_figures(sale, t) ? Status::Ok() : fault("market record " + std::to_string(k));
+}
+
+namespace {
+
 Status add_sales(const RecordFile& market, std::string_view lot_name, RunTotals* t) {
   for (std::uint64_t k = 1; k <= market.whole_records(); ++k) {
     MarketRecord record;
     Status status = read_record(market, k, &decode_market, &record);
     if (!status.ok()) return status;
     if (trim_spaces(record.lot_name) != lot_name) continue;
-    if (!add_sale(record, t)) return fault("market record " + std::to_string(k));
+    status = add_sale(record, k, t);
+    if (!status.ok()) return status;
   }
   return Status::Ok();
 }
@@ -149,8 +177,7 @@ Status accumulate_directory(const AccumulationInput& input, RunTotals* totals) {
     if (status.ok()) status = add_sales(market, lot_name, totals);
     if (!status.ok()) return status;
   }
-  if (!add_checked(totals->lots_included, lots.included)) return fault("the lots included");
-  return Status::Ok();
+  return add_lots_included(lots.included, totals);
 }
 
 }  // namespace closeout

@@ -1,0 +1,25 @@
+#include "compile/record_scan.h"
+
+#include "records/data_path.h"
+
+namespace closeout {
+
+Status RecordScan::open(const FileSystem& fs, const std::filesystem::path& directory, std::string_view name,
+                        std::size_t record_length, RecordScan* out) {
+  *out = RecordScan();
+  if (record_length == 0) return Status::InvalidArgument("record length 0 for " + std::string(name));
+  out->record_length_ = record_length;
+  std::unique_ptr<RandomAccessFile> file;
+  Status status = fs.open_read(find_data_file(fs, directory, name), &file);
+  if (status.code() == Status::Code::not_found) return Status::Ok();  // reads as empty, as RecordFile does
+  if (!status.ok()) return status;
+  out->file_ = std::move(file);
+  return Status::Ok();
+}
+
+Status RecordScan::read_records(std::uint64_t first, std::uint64_t count, std::size_t* bytes_read) {
+  chunk_.resize(static_cast<std::size_t>(count) * record_length_);
+  return file_->read_at((first - 1) * record_length_, chunk_, bytes_read);
+}
+
+}  // namespace closeout
