@@ -1,0 +1,64 @@
+// "Print" through a real print queue: the default printer of this machine,
+// which scripts/print-queue-setup makes a cups-pdf queue writing into
+// CLOSEOUT_PRINT_OUTPUT_DIR. The PDF it produces must hold the report.
+
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QTest>
+#include <QUuid>
+
+#include "criteria_window/recording_message_boxes.h"
+#include "summary_window/formb.h"
+#include "summary_window/pdf_text.h"
+#include "summary_window/summary_run.h"
+#include "support/temp_dir.h"
+
+class FormbPrintTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void print_puts_the_report_on_the_default_printer() {
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+      QSKIP("no default printer: cupsd is not running here (scripts/print-queue-setup starts one)");
+    }
+    const QString output = qEnvironmentVariable("CLOSEOUT_PRINT_OUTPUT_DIR");
+    if (output.isEmpty() || !QFileInfo(output).isDir()) {
+      QSKIP("CLOSEOUT_PRINT_OUTPUT_DIR does not name the print queue's output folder");
+    }
+    QLocale::setDefault(QLocale::c());
+    closeout::test_support::TempDir drive;
+    const SummaryRun run = compile_sample(drive.path());
+    // A line of its own marks this job's PDF among earlier ones.
+    const std::string marker = "job-" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+    RecordingMessageBoxes messages;
+    ScriptedSaveFileChooser files;
+    Formb window(messages, files);
+    window.show_report(with_extra_lines(run.result, marker, 1), run.criteria, '.');
+    window.show();
+
+    window.findChild<QAction*>("print")->trigger();
+    QVERIFY2(messages.shown.empty(), messages.shown.empty() ? "" : qPrintable(messages.shown[0].text));
+    QString printed;
+    QTRY_VERIFY_WITH_TIMEOUT(!(printed = find_pdf_with(output, QString::fromStdString(marker))).isEmpty(), 60000);
+    QString missing;
+    QVERIFY2(holds_every_line(printed, window.report_lines(), &missing), qPrintable(missing));
+  }
+
+ private:
+  // The text of the PDF in folder that holds marker, or "".
+  static QString find_pdf_with(const QString& folder, const QString& marker) {
+    const QFileInfoList pdfs = QDir(folder).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time);
+    for (const QFileInfo& pdf : pdfs) {
+      if (pdf.lastModified().secsTo(QDateTime::currentDateTime()) > 300) break;
+      const QString text = pdf_text(pdf.filePath());
+      if (text.contains(marker)) return text;
+    }
+    return {};
+  }
+};
+
+QTEST_MAIN(FormbPrintTest)
+#include "formb_print_test.moc"

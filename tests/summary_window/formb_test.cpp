@@ -1,0 +1,179 @@
+// The summary window on its own: how it shows a report, Back, and the
+// copies it makes (PDF, CSV), including a failure to save.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPrinterInfo>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "criteria_window/recording_message_boxes.h"
+#include "report/csv_renderer.h"
+#include "report/text_renderer.h"
+#include "summary_window/formb.h"
+#include "summary_window/pdf_text.h"
+#include "summary_window/summary_run.h"
+#include "support/temp_dir.h"
+
+class FormbTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QLocale::setDefault(QLocale::c());
+    run_ = compile_sample(drive_.path());
+    QCOMPARE(run_.result.outcome, closeout::RunOutcome::report);
+  }
+
+  void init() {
+    messages_.shown.clear();
+    files_.asked.clear();
+    window_ = new Formb(messages_, files_);
+    window_->setAttribute(Qt::WA_DeleteOnClose);
+    window_->show_report(run_.result, run_.criteria, '.');
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+  }
+  void cleanup() { delete window_.data(); }
+
+  void window_has_its_caption_commands_and_colours() {
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Summary"));
+    const QList<QAction*> actions = window_->menuBar()->actions();
+    const QStringList names = {"back", "print", "savePdf", "saveCsv"};
+    const QStringList captions = {"Back", "Print", "Save as PDF...", "Save as CSV..."};
+    QCOMPARE(actions.size(), names.size());
+    for (int i = 0; i < names.size(); ++i) {
+      QCOMPARE(actions[i]->objectName(), names[i]);
+      QCOMPARE(actions[i]->text(), captions[i]);
+      QVERIFY(actions[i]->menu() == nullptr);
+    }
+    QCOMPARE(window_->palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(surface()->isReadOnly());
+    QCOMPARE(surface()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(QFontInfo(surface()->font()).fixedPitch());
+  }
+
+  void shows_the_report_as_text_lines() {
+    QStringList expected;
+    for (const std::string& line : closeout::render_text_lines(run_.result.report, '.')) {
+      expected << QString::fromStdString(line);
+    }
+    QCOMPARE(window_->report_lines(), expected);
+    QCOMPARE(surface()->toPlainText(), expected.join(u'\n'));
+  }
+
+  void opens_wide_enough_for_every_line() {
+    QTRY_COMPARE(surface()->horizontalScrollBar()->maximum(), 0);
+  }
+
+  void a_tall_report_scrolls_and_a_new_one_starts_at_the_top() {
+    window_->show_report(with_extra_lines(run_.result, "extra", 150), run_.criteria, '.');
+    QScrollBar* bar = surface()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), 0);
+    bar->setValue(bar->maximum());
+
+    window_->show_report(run_.result, run_.criteria, '.');
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(!surface()->toPlainText().contains("extra"));
+  }
+
+  void back_closes_and_discards_the_window() {
+    window_->findChild<QAction*>("back")->trigger();
+    QTRY_VERIFY(window_.isNull());
+    QVERIFY(messages_.shown.empty());
+  }
+
+  void save_as_pdf_holds_the_report_text() {
+    QTemporaryDir folder;
+    files_.next_answer = folder.filePath("copy");  // the suffix is added
+    window_->findChild<QAction*>("savePdf")->trigger();
+    QVERIFY(messages_.shown.empty());
+    const QString pdf = folder.filePath("copy.pdf");
+    QVERIFY(QFile::exists(pdf));
+    QString missing;
+    QVERIFY2(holds_every_line(pdf_text(pdf), window_->report_lines(), &missing), qPrintable(missing));
+    QCOMPARE(pdf_pages(pdf), 1);
+  }
+
+  void a_long_report_takes_more_pages() {
+    window_->show_report(with_extra_lines(run_.result, "extra", 150), run_.criteria, '.');
+    QTemporaryDir folder;
+    files_.next_answer = folder.filePath("long.pdf");
+    window_->findChild<QAction*>("savePdf")->trigger();
+    const QString text = pdf_text(folder.filePath("long.pdf"));
+    QVERIFY(text.contains("extra 1"));
+    QVERIFY(text.contains("extra 150"));
+    QVERIFY(pdf_pages(folder.filePath("long.pdf")) >= 3);
+  }
+
+  void save_as_csv_writes_the_figures() {
+    QTemporaryDir folder;
+    files_.next_answer = folder.filePath("figures");
+    window_->findChild<QAction*>("saveCsv")->trigger();
+    QVERIFY(messages_.shown.empty());
+    QFile csv(folder.filePath("figures.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(csv.readAll().toStdString(), closeout::render_csv(run_.result, run_.criteria));
+  }
+
+  void cancelling_a_save_writes_nothing_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("PDF") << "savePdf";
+    QTest::newRow("CSV") << "saveCsv";
+  }
+  void cancelling_a_save_writes_nothing() {
+    QFETCH(QString, action);
+    files_.next_answer.clear();
+    window_->findChild<QAction*>(action)->trigger();
+    QCOMPARE(files_.asked.size(), 1);
+    QVERIFY(messages_.shown.empty());
+  }
+
+  void a_failed_save_says_so_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("PDF") << "savePdf" << "Save as PDF";
+    QTest::newRow("CSV") << "saveCsv" << "Save as CSV";
+  }
+  void a_failed_save_says_so() {
+    QFETCH(QString, action);
+    QFETCH(QString, title);
+    QTemporaryDir folder;
+    files_.next_answer = folder.filePath("no such folder/report");
+    window_->findChild<QAction*>(action)->trigger();
+    QCOMPARE(messages_.shown.size(), 1u);
+    QCOMPARE(messages_.shown[0].title, title);
+    QVERIFY(messages_.shown[0].text.startsWith("The report could not be saved as"));
+  }
+
+  // Run by CTest a second time with CUPS_SERVER pointing nowhere; on a
+  // machine with a default printer the first run skips it.
+  void print_without_a_printer_says_so() {
+    if (!QPrinterInfo::defaultPrinter().isNull()) {
+      QSKIP("a default printer is installed; formb_test_without_printer covers this");
+    }
+    window_->findChild<QAction*>("print")->trigger();
+    QCOMPARE(messages_.shown.size(), 1u);
+    QCOMPARE(messages_.shown[0].title, QStringLiteral("Print"));
+    QVERIFY(messages_.shown[0].text.contains("no default printer"));
+  }
+
+ private:
+  QPlainTextEdit* surface() const { return window_->findChild<QPlainTextEdit*>(); }
+
+  closeout::test_support::TempDir drive_;
+  SummaryRun run_;
+  RecordingMessageBoxes messages_;
+  ScriptedSaveFileChooser files_;
+  QPointer<Formb> window_;
+};
+
+QTEST_MAIN(FormbTest)
+#include "formb_test.moc"

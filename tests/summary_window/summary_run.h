@@ -1,0 +1,37 @@
+#pragma once
+// A real compile of the sample operation, to show in the summary window.
+
+#include <filesystem>
+
+#include "compile/compile_run.h"
+#include "compile/criteria.h"
+#include "tools/sample_operation.h"
+
+struct SummaryRun {
+  closeout::Criteria criteria;
+  closeout::CompileResult result;
+};
+
+// Every year of the sample operation written into drive_c.
+inline SummaryRun compile_sample(const std::filesystem::path& drive_c) {
+  closeout::sample::write_sample_operation(drive_c);
+  SummaryRun run;
+  run.criteria.text1[0] = "2014";
+  run.criteria.text1[1] = "2023";
+  closeout::CompileEnvironment environment;
+  environment.drives.set('C', drive_c);
+  run.result = closeout::run_compile(run.criteria, environment);
+  return run;
+}
+
+// The report with more lines added at its end, each "<marker> <n>".
+inline closeout::CompileResult with_extra_lines(closeout::CompileResult result, const std::string& marker,
+                                                int count) {
+  for (int i = 1; i <= count; ++i) {
+    closeout::ReportItem item;
+    item.column = 15;
+    item.text = marker + " " + std::to_string(i);
+    result.report.lines.push_back({{item}});
+  }
+  return result;
+}
