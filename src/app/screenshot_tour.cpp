@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
@@ -35,8 +36,13 @@ void finish(bool ok) { QCoreApplication::exit(ok ? 0 : 1); }
 void start_screenshot_tour(Forma& window, const QString& directory) {
   QTimer::singleShot(kSettleMs, &window, [&window, directory] {
     QDir().mkpath(directory);
-    window.findChild<QLineEdit*>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("2000"));
-    window.findChild<QLineEdit*>(QStringLiteral("Text1(1)"))->setText(QStringLiteral("2030"));
+    window.findChild<QLineEdit*>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("2019"));
+    window.findChild<QLineEdit*>(QStringLiteral("Text1(1)"))->setText(QStringLiteral("2023"));
+    window.findChild<QComboBox*>(QStringLiteral("Combo1(2)"))->setCurrentText(QStringLiteral("Steers"));
+    auto* feeds = window.findChild<QComboBox*>(QStringLiteral("Combo1(5)"));
+    for (int i = 0; i < feeds->count(); ++i) {
+      if (feeds->itemText(i).trimmed() == QStringLiteral("corn")) feeds->setCurrentIndex(i);
+    }
     QApplication::processEvents();
     if (!save_window(window, QDir(directory).filePath(QStringLiteral("criteria-window.png")))) {
       return finish(false);

@@ -254,6 +254,7 @@ void Forma::Form_Load() {
   const closeout::StartupLists lists = closeout::read_startup_lists(environment_, criteria());
   for (std::size_t i = 0; i < lists.directories.size(); ++i) {
     text2_[i]->setText(QString::fromStdString(lists.directories[i]));
+    text2_[i]->setCursorPosition(0);  // show the directory, not its padding
   }
   for (std::size_t i = 0; i < combo1_.size(); ++i) {
     QComboBox* combo = combo1_[i];

@@ -62,6 +62,7 @@ class FormaStartupTest : public QObject {
     FormaUnderTest forma(drive_->path());
 
     QCOMPARE(forma.box("Text2(0)")->text(), QStringLiteral("C:\\DATA\\PEN2             "));
+    QCOMPARE(forma.box("Text2(0)")->cursorPosition(), 0);  // the name in view, not the padding
     QCOMPARE(forma.box("Text2(1)")->text(), QStringLiteral("D:\\YARD                  "));
     QCOMPARE(forma.box("Text2(2)")->text(), QString(25, u' '));
     for (int i = 3; i < 16; ++i) QCOMPARE(forma.box(QStringLiteral("Text2(%1)").arg(i))->text(), QString());
