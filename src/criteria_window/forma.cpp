@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "compile/report_layout.h"
 #include "criteria_window/caption_label.h"
 #include "criteria_window/emblem.h"
 #include "criteria_window/help_texts.h"
@@ -24,14 +25,12 @@
 #include "criteria_window/text_box.h"
 #include "criteria_window/twips.h"
 #include "criteria_window/year_completion.h"
-#include "report/text_renderer.h"
 #include "summary_window/formb.h"
 
 namespace {
 
 constexpr const char* kAttention = "Attention!";
 constexpr const char* kDefaultDirectory = "C:\\DEREZEZ";
-constexpr const char* kNoLots = "There were no lots that fit your criterea.";
 
 struct Caption {
   const char* text;
@@ -114,8 +113,6 @@ QFont fitting_font(QFont font, const std::vector<std::pair<QString, QRect>>& tex
 QString indexed(const char* array, int index) {
   return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
 }
-
-std::string to_std(const QString& text) { return text.toStdString(); }
 
 char locale_decimal_separator() {
   const QString point = QLocale().decimalPoint();
@@ -271,9 +268,9 @@ void Forma::Form_Load() {
 
 closeout::Criteria Forma::criteria() const {
   closeout::Criteria criteria;
-  for (std::size_t i = 0; i < text1_.size(); ++i) criteria.text1[i] = to_std(text1_[i]->text());
-  for (std::size_t i = 0; i < combo1_.size(); ++i) criteria.combo1[i] = to_std(combo1_[i]->currentText());
-  for (std::size_t i = 0; i < text2_.size(); ++i) criteria.text2[i] = to_std(text2_[i]->text());
+  for (std::size_t i = 0; i < text1_.size(); ++i) criteria.text1[i] = text1_[i]->text().toStdString();
+  for (std::size_t i = 0; i < combo1_.size(); ++i) criteria.combo1[i] = combo1_[i]->currentText().toStdString();
+  for (std::size_t i = 0; i < text2_.size(); ++i) criteria.text2[i] = text2_[i]->text().toStdString();
   return criteria;
 }
 
@@ -281,11 +278,9 @@ void Forma::compile_Click() {
   const closeout::Criteria criteria = this->criteria();
   const closeout::Status saved = closeout::save_directory_list(criteria, environment_);
   const closeout::CompileResult result = closeout::run_compile(criteria, environment_);
-  const bool default_directory_unusable =
-      result.outcome == closeout::RunOutcome::default_directory_unusable;
-
   // A list that could not be saved is worth a warning, but the run goes on.
-  if (!saved.ok() && !default_directory_unusable) {
+  // A missing default directory gets its own message below.
+  if (!saved.ok() && result.outcome != closeout::RunOutcome::default_directory_unusable) {
     messages_.show(QString::fromLatin1(kAttention),
                    QStringLiteral("The list of directories could not be saved: %1")
                        .arg(QString::fromStdString(saved.message())));
@@ -295,20 +290,14 @@ void Forma::compile_Click() {
   }
   if (result.facility_box_emptied) combo1_[0]->setEditText(QString::fromStdString(result.facility_text));
 
-  switch (result.outcome) {
-    case closeout::RunOutcome::report:
-      show_report(result, criteria);
-      report_problems(result);
-      break;
-    case closeout::RunOutcome::no_lots:
-      messages_.show(QString::fromLatin1(kAttention),
-                     result.message.empty() ? QString::fromLatin1(kNoLots)
-                                            : QString::fromStdString(result.message));
-      report_problems(result);
-      break;
-    default:
-      messages_.show(QString::fromLatin1(kAttention), QString::fromStdString(result.message));
-      break;
+  if (result.outcome == closeout::RunOutcome::report) {
+    show_report(result, criteria);
+  } else {
+    messages_.show(QString::fromLatin1(kAttention), QString::fromStdString(result.message));
+  }
+  // Runs that went through the directories say what they could not use.
+  if (result.outcome == closeout::RunOutcome::report || result.outcome == closeout::RunOutcome::no_lots) {
+    report_problems(result);
   }
 }
 
@@ -326,17 +315,12 @@ void Forma::show_report(const closeout::CompileResult& run, const closeout::Crit
 // After the report: what the run could not use, so that nothing is left out
 // without the user knowing.
 void Forma::report_problems(const closeout::CompileResult& result) {
-  QStringList lines;
-  for (const closeout::DirectoryVisit& visit : result.directories) {
-    if (visit.read) continue;
-    lines << QStringLiteral("%1: %2").arg(QString::fromStdString(visit.text),
-                                          QString::fromLatin1(closeout::reason_text(visit.reason)));
-  }
   QStringList parts;
-  if (!lines.isEmpty()) parts << QStringLiteral("These directories were not read:\n%1").arg(lines.join(u'\n'));
+  for (const closeout::DirectoryVisit& visit : result.directories) {
+    if (!visit.read) parts << QString::fromStdString(closeout::not_read_text(visit));
+  }
   for (const std::string& notice : result.notices) parts << QString::fromStdString(notice);
-  if (parts.isEmpty()) return;
-  messages_.show(QString::fromLatin1(kAttention), parts.join(QStringLiteral("\n\n")));
+  if (!parts.isEmpty()) messages_.show(QString::fromLatin1(kAttention), parts.join(u'\n'));
 }
 
 void Forma::help_Click() {

@@ -147,7 +147,7 @@ class FormaCompileTest : public QObject {
     QCOMPARE(forma_->messages.shown.size(), 1u);
     QVERIFY(report_shown_first);
     QCOMPARE(forma_->messages.shown[0].title, kAttention);
-    QVERIFY(forma_->messages.shown[0].text.contains("C:\\NOWHERE: not found"));
+    QVERIFY(forma_->messages.shown[0].text.contains("Not read: C:\\NOWHERE (not found)"));
   }
 
   void directory_list_is_saved_for_the_next_start() {
