@@ -209,10 +209,18 @@ class FormaCompileTest : public QObject {
     QVERIFY2(QRegularExpression(R"(ADG \(lbs/day\):\s+\d+,\d+\s)").match(*adg).hasMatch(), qPrintable(*adg));
   }
 
-  void quit_closes_the_summary_window_too() {
+  void leaving_closes_the_summary_window_too_data() {
+    QTest::addColumn<bool>("by_quit");
+    QTest::newRow("Quit") << true;
+    QTest::newRow("window frame") << false;
+  }
+  void leaving_closes_the_summary_window_too() {
+    QFETCH(bool, by_quit);
     compile("2014", "2023");
     QPointer<Formb> summary = forma_->window->summary_window();
-    forma_->choose("Quit");
+    QVERIFY(summary);
+    if (by_quit) forma_->choose("Quit");
+    else forma_->window->close();
     QTRY_VERIFY(summary.isNull());
     QVERIFY(!forma_->window->isVisible());
   }
