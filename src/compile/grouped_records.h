@@ -1,12 +1,13 @@
 #pragma once
-// Records collected in file order, each with the group of its lot name, then
-// laid out group by group. Within a group they keep their file order, which
-// is the order the reference adds them in: float totals are rounded after
-// every addition, so the order is part of the result.
+// Records kept group by group while a file is read once: each group is a
+// chain of blocks, and a record is appended to its group's last block. A
+// group's records come back in the order they were added, which is file
+// order: the order the reference adds them in (float totals are rounded
+// after every addition, so the order is part of the result).
 
+#include <array>
 #include <cstdint>
-#include <span>
-#include <utility>
+#include <memory>
 #include <vector>
 
 namespace closeout {
@@ -14,29 +15,60 @@ namespace closeout {
 template <typename Record>
 class GroupedRecords {
  public:
-  void add(std::uint32_t group, Record record) { collected_.emplace_back(group, std::move(record)); }
+  explicit GroupedRecords(std::size_t groups = 0) : first_(groups, kNone), last_(groups, kNone) {}
 
-  // A stable counting sort by group; call once, after the last add.
-  void arrange(std::size_t groups) {
-    starts_.assign(groups + 1, 0);
-    for (const auto& entry : collected_) ++starts_[entry.first + 1];
-    for (std::size_t g = 1; g <= groups; ++g) starts_[g] += starts_[g - 1];
-    std::vector<std::size_t> next(starts_.begin(), starts_.end() - 1);
-    std::vector<Record> arranged(collected_.size());
-    for (auto& entry : collected_) arranged[next[entry.first]++] = std::move(entry.second);
-    arranged_ = std::move(arranged);
-    collected_ = {};
+  void add(std::uint32_t group, const Record& record) {
+    std::uint32_t b = last_[group];
+    if (b == kNone || block(b).count == kBlockRecords) {
+      const std::uint32_t added = new_block();
+      (b == kNone ? first_[group] : block(b).next) = added;
+      last_[group] = b = added;
+    }
+    Block& into = block(b);
+    into.records[into.count++] = record;
   }
 
-  // The records of a group, in file order.
-  std::span<const Record> of(std::uint32_t group) const {
-    return std::span<const Record>(arranged_).subspan(starts_[group], starts_[group + 1] - starts_[group]);
+  // Calls visit(record) for the group's records in the order they were
+  // added, until visit returns false; returns whether it never did.
+  template <typename Visit>
+  bool for_each(std::uint32_t group, Visit&& visit) const {
+    for (std::uint32_t b = first_[group]; b != kNone; b = block(b).next) {
+      const Block& from = block(b);
+      for (std::uint32_t i = 0; i < from.count; ++i) {
+        if (!visit(from.records[i])) return false;
+      }
+    }
+    return true;
   }
 
  private:
-  std::vector<std::pair<std::uint32_t, Record>> collected_;
-  std::vector<Record> arranged_;
-  std::vector<std::size_t> starts_;
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+  // About 256 bytes of records a block: most lots have a handful of sales
+  // and treatments but hundreds of feed issues.
+  static constexpr std::uint32_t kBlockRecords =
+      sizeof(Record) >= 128 ? 2 : static_cast<std::uint32_t>(256 / sizeof(Record));
+
+  struct Block {
+    std::array<Record, kBlockRecords> records;
+    std::uint32_t count = 0;
+    std::uint32_t next = kNone;
+  };
+
+  // Blocks are made in slabs of about 256 KiB and never move.
+  static constexpr std::uint32_t kSlabBlocks = static_cast<std::uint32_t>((256 << 10) / sizeof(Block));
+
+  Block& block(std::uint32_t b) { return slabs_[b / kSlabBlocks][b % kSlabBlocks]; }
+  const Block& block(std::uint32_t b) const { return slabs_[b / kSlabBlocks][b % kSlabBlocks]; }
+
+  std::uint32_t new_block() {
+    if (blocks_ % kSlabBlocks == 0) slabs_.push_back(std::make_unique<Block[]>(kSlabBlocks));
+    return blocks_++;
+  }
+
+  std::vector<std::uint32_t> first_;  // per group: its first block, or kNone
+  std::vector<std::uint32_t> last_;   // per group: its last block, or kNone
+  std::vector<std::unique_ptr<Block[]>> slabs_;
+  std::uint32_t blocks_ = 0;
 };
 
 }  // namespace closeout

@@ -1,8 +1,13 @@
 #include "compile/indexed_accumulation.h"
 
+#include <algorithm>
+#include <array>
+#include <future>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "compile/criteria_text.h"
 #include "compile/data_files.h"
@@ -28,16 +33,50 @@ class TextField {
   TextField(std::span<const std::uint8_t> record, std::size_t offset, std::size_t width) {
     if (offset + width <= record.size()) {
       text_ = std::string_view(reinterpret_cast<const char*>(record.data() + offset), width);
-    } else {
-      copy_ = ByteView(record).text(offset, width);
-      text_ = copy_;
+      return;
     }
+    copy_.fill(' ');
+    for (std::size_t i = offset; i < record.size() && i < offset + width; ++i) {
+      copy_[i - offset] = static_cast<char>(record[i]);
+    }
+    text_ = std::string_view(copy_.data(), width);
   }
   std::string_view text() const { return text_; }
 
  private:
-  std::string copy_;
+  std::array<char, 16> copy_;  // the widest text field read here has 15 characters
   std::string_view text_;
+};
+
+std::string_view trimmed(std::string_view text) {
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (first < last && text[first] == ' ') ++first;
+  while (last > first && text[last - 1] == ' ') --last;
+  return text.substr(first, last - first);
+}
+
+// Whether a stored feed name, trimmed and lower-cased, is `feed`, without
+// building the lower-cased text: most records are of other feeds.
+class FeedNameTest {
+ public:
+  explicit FeedNameTest(std::string feed) : feed_(std::move(feed)) {
+    std::string bytes(256, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i);
+    lower_ = to_lower_cp1252(bytes);
+  }
+  bool operator()(std::string_view stored) const {
+    const std::string_view name = trimmed(stored);
+    if (name.size() != feed_.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      if (lower_[static_cast<unsigned char>(name[i])] != feed_[i]) return false;
+    }
+    return true;
+  }
+
+ private:
+  std::string feed_;
+  std::string lower_;  // every byte lower-cased, by its value
 };
 
 struct FeedIssue {
@@ -51,61 +90,73 @@ struct Sale {
   MarketRecord record;
 };
 
-// The records of one file that belong to included lots, by group, and what
-// stopped its reading: reading record by record meets that failure while the
-// first lot looks through the file, after that lot's earlier records.
+// The records of one file that belong to included lots, by group. A large
+// file is read in parts at once, one thread each; part after part, the
+// records are in file order. A part's failure is where reading record by
+// record stops: while the first lot looks through the file, after that
+// lot's earlier records, and before any later part.
 template <typename Record>
 struct IndexedFile {
-  GroupedRecords<Record> records;
-  Status failure;
+  struct Part {
+    GroupedRecords<Record> records;
+    Status failure;
+  };
+  std::vector<Part> parts;
 };
 
-// A record kept for the group of its lot, or none.
-template <typename Record>
-using Kept = std::optional<std::pair<std::uint32_t, Record>>;
+// How many parts a scan of the file is split into: one per processor, each
+// of at least a few reads.
+std::uint64_t part_count(const RecordScan& scan) {
+  const std::uint64_t processors = std::clamp<std::uint64_t>(std::thread::hardware_concurrency(), 1, 4);
+  return std::clamp<std::uint64_t>(scan.whole_records() / (4 * scan.records_per_read()), 1, processors);
+}
 
-// Scans the file once, keeping what `keep` makes of each record:
-// keep(k, bytes) -> Kept<Record>.
+// Scans the file once; keep(k, bytes, &records) adds what it keeps of record k.
 template <typename Record, typename Keep>
-IndexedFile<Record> index_file(RecordScan& scan, const LotNameIndex& names, Keep keep) {
+IndexedFile<Record> index_file(const RecordScan& scan, const LotNameIndex& names, Keep keep) {
+  const std::uint64_t parts = part_count(scan);
+  const std::uint64_t records = scan.whole_records();
+  auto index_part = [&](std::uint64_t p) {
+    typename IndexedFile<Record>::Part part{GroupedRecords<Record>(names.groups()), Status::Ok()};
+    part.failure = scan.for_each(records * p / parts + 1, records * (p + 1) / parts,
+                                 [&](std::uint64_t k, std::span<const std::uint8_t> record) {
+                                   keep(k, record, &part.records);
+                                 });
+    return part;
+  };
+  std::vector<std::future<typename IndexedFile<Record>::Part>> others;
+  for (std::uint64_t p = 1; p < parts; ++p) others.push_back(std::async(std::launch::async, index_part, p));
   IndexedFile<Record> indexed;
-  indexed.failure = scan.for_each([&](std::uint64_t k, std::span<const std::uint8_t> record) {
-    Kept<Record> kept = keep(k, record);
-    if (kept) indexed.records.add(kept->first, std::move(kept->second));
-  });
-  indexed.records.arrange(names.groups());
+  indexed.parts.push_back(index_part(0));
+  for (auto& other : others) indexed.parts.push_back(other.get());
   return indexed;
 }
 
-IndexedFile<FeedIssue> index_feed_issues(RecordScan& scan, const LotNameIndex& names, const std::string& feed) {
+IndexedFile<FeedIssue> index_feed_issues(const RecordScan& scan, const LotNameIndex& names, const std::string& feed) {
+  const FeedNameTest is_the_feed(feed);
   return index_file<FeedIssue>(
-      scan, names, [&](std::uint64_t k, std::span<const std::uint8_t> record) -> Kept<FeedIssue> {
-        // Most records are of other feeds: compare lengths before lower-casing.
-        const TextField feed_name(record, 4, 12);
-        const std::string_view name = trim_spaces(feed_name.text());
-        if (name.size() != feed.size() || to_lower_cp1252(name) != feed) return std::nullopt;
+      scan, names, [&](std::uint64_t k, std::span<const std::uint8_t> record, GroupedRecords<FeedIssue>* kept) {
+        if (!is_the_feed(TextField(record, 4, 12).text())) return;
         const std::optional<std::uint32_t> group = names.find(TextField(record, 81, 15).text());
-        if (!group) return std::nullopt;
-        return std::make_pair(*group, FeedIssue{k, fast_number_from_text(TextField(record, 51, 15).text()),
-                                                fast_number_from_text(TextField(record, 66, 15).text())});
+        if (!group) return;
+        kept->add(*group, FeedIssue{k, fast_number_from_text(TextField(record, 51, 15).text()),
+                                    fast_number_from_text(TextField(record, 66, 15).text())});
       });
 }
 
-IndexedFile<std::int64_t> index_treatments(RecordScan& scan, const LotNameIndex& names) {
+IndexedFile<std::int64_t> index_treatments(const RecordScan& scan, const LotNameIndex& names) {
   return index_file<std::int64_t>(
-      scan, names, [&](std::uint64_t, std::span<const std::uint8_t> record) -> Kept<std::int64_t> {
+      scan, names, [&](std::uint64_t, std::span<const std::uint8_t> record, GroupedRecords<std::int64_t>* kept) {
         const std::optional<std::uint32_t> group = names.find(TextField(record, 4, 12).text());
-        if (!group) return std::nullopt;
-        return std::make_pair(*group, decode_treatment(ByteView(record)).treatment_cost);
+        if (group) kept->add(*group, decode_treatment(ByteView(record)).treatment_cost);
       });
 }
 
-IndexedFile<Sale> index_sales(RecordScan& scan, const LotNameIndex& names) {
+IndexedFile<Sale> index_sales(const RecordScan& scan, const LotNameIndex& names) {
   return index_file<Sale>(
-      scan, names, [&](std::uint64_t k, std::span<const std::uint8_t> record) -> Kept<Sale> {
+      scan, names, [&](std::uint64_t k, std::span<const std::uint8_t> record, GroupedRecords<Sale>* kept) {
         const std::optional<std::uint32_t> group = names.find(TextField(record, 4, 12).text());
-        if (!group) return std::nullopt;
-        return std::make_pair(*group, Sale{k, decode_market(ByteView(record))});
+        if (group) kept->add(*group, Sale{k, decode_market(ByteView(record))});
       });
 }
 
@@ -113,11 +164,16 @@ IndexedFile<Sale> index_sales(RecordScan& scan, const LotNameIndex& names) {
 // record would have stopped.
 template <typename Record, typename Add>
 Status add_group(const IndexedFile<Record>& file, std::uint32_t group, Add add) {
-  for (const Record& record : file.records.of(group)) {
-    Status status = add(record);
+  for (const auto& part : file.parts) {
+    Status status;
+    part.records.for_each(group, [&](const Record& record) {
+      status = add(record);
+      return status.ok();
+    });
     if (!status.ok()) return status;
+    if (!part.failure.ok()) return part.failure;
   }
-  return file.failure;
+  return Status::Ok();
 }
 
 }  // namespace

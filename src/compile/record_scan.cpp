@@ -17,9 +17,11 @@ Status RecordScan::open(const FileSystem& fs, const std::filesystem::path& direc
   return Status::Ok();
 }
 
-Status RecordScan::read_records(std::uint64_t first, std::uint64_t count, std::size_t* bytes_read) {
-  chunk_.resize(static_cast<std::size_t>(count) * record_length_);
-  return file_->read_at((first - 1) * record_length_, chunk_, bytes_read);
+Status RecordScan::read_records(std::uint64_t first, std::uint64_t count, std::vector<std::uint8_t>* buffer,
+                                std::size_t* bytes_read) const {
+  buffer->resize(static_cast<std::size_t>(count) * record_length_);
+  const std::lock_guard<std::mutex> one_at_a_time(*reading_);
+  return file_->read_at((first - 1) * record_length_, *buffer, bytes_read);
 }
 
 }  // namespace closeout
