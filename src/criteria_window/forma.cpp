@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -276,8 +277,10 @@ closeout::Criteria Forma::criteria() const {
 
 void Forma::compile_Click() {
   const closeout::Criteria criteria = this->criteria();
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // a run over many directories takes a moment
   const closeout::Status saved = closeout::save_directory_list(criteria, environment_);
   const closeout::CompileResult result = closeout::run_compile(criteria, environment_);
+  QGuiApplication::restoreOverrideCursor();
   // A list that could not be saved is worth a warning, but the run goes on.
   // A missing default directory gets its own message below.
   if (!saved.ok() && result.outcome != closeout::RunOutcome::default_directory_unusable) {

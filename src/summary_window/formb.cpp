@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPageSize>
@@ -83,7 +82,7 @@ void Formb::fit_to_report() {
   const int height = static_cast<int>(lines_.size()) * metrics.lineSpacing() + margins +
                      menuBar()->sizeHint().height();
   QSize size(width, height);
-  if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+  if (const QScreen* screen = this->screen()) {
     // Leave room for the window frame; a taller report scrolls.
     size = size.boundedTo(screen->availableGeometry().size() * 0.9);
   }
