@@ -12,8 +12,10 @@ namespace {
 
 constexpr double kLargestPoints = 10;
 constexpr double kSmallestPoints = 5;
-// QTextDocument::print keeps 2 cm on each side inside the page's paint area.
+// QTextDocument::print keeps 2 cm on each side inside the page's paint area,
+// and the document its own small margin; a little slack on top of both.
 constexpr double kPrintMarginPoints = 2 / 2.54 * 72;
+constexpr double kSlackPoints = 12;
 
 qsizetype widest(const QStringList& lines) {
   qsizetype columns = 1;
@@ -28,7 +30,7 @@ QFont fitting_font(const QStringList& lines, QPagedPaintDevice* device) {
   const QFontMetricsF metrics(font, device);
   const double column_points = metrics.horizontalAdvance(u'0') * 72.0 / device->logicalDpiX();
   const double room =
-      device->pageLayout().paintRect(QPageLayout::Point).width() - 2 * kPrintMarginPoints - 12;
+      device->pageLayout().paintRect(QPageLayout::Point).width() - 2 * kPrintMarginPoints - kSlackPoints;
   const double needed = column_points * static_cast<double>(widest(lines));
   if (needed > room) font.setPointSizeF(std::max(kSmallestPoints, kLargestPoints * room / needed));
   return font;
