@@ -74,6 +74,21 @@ class FormaInputTest : public QObject {
     }
   }
 
+  void switching_windows_completes_nothing() {
+    QLineEdit* year = forma_->box("Text1(0)");
+    year->setFocus(Qt::OtherFocusReason);
+    year->setText("05");
+    QWidget other;  // another window taking the activation, as a message box would
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(year->text(), QStringLiteral("05"));
+    forma_->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(forma_->window.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(year->text(), QStringLiteral("2005"));  // leaving the box still completes it
+  }
+
   void origin_and_roughage_are_left_as_typed() {
     for (const char* name : {"Text1(2)", "Text1(3)"}) {
       QLineEdit* box = forma_->box(name);
