@@ -1,5 +1,6 @@
 #include "compile/record_scan.h"
 
+#include "compile/data_files.h"
 #include "records/data_path.h"
 
 namespace closeout {
@@ -11,7 +12,8 @@ Status RecordScan::open(const FileSystem& fs, const std::filesystem::path& direc
   out->record_length_ = record_length;
   std::unique_ptr<RandomAccessFile> file;
   Status status = fs.open_read(find_data_file(fs, directory, name), &file);
-  if (status.code() == Status::Code::not_found) return Status::Ok();  // reads as empty, as RecordFile does
+  // Reads as empty, as RecordFile does, if the directory can tell it is missing.
+  if (status.code() == Status::Code::not_found) return confirm_missing(fs, directory, name);
   if (!status.ok()) return status;
   out->file_ = std::move(file);
   return Status::Ok();
