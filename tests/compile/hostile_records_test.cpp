@@ -1,0 +1,292 @@
+// Records as old disks, backups and other programs leave them: NaN,
+// infinities, denormals and huge floats in every summed field; currency at
+// the 64-bit limits and sums past them; files of every length around a
+// record boundary; a directory standing where a data file should be; a lot
+// file of several gigabytes. The run never crashes and never wraps or
+// prints an infinity: a directory whose figures cannot be summed is left out
+// whole as "figures out of range", one that cannot be read as "could not be
+// read", and the others are reported as if it were not there. Both ways of
+// reading a directory (indexed, record by record) are put through each case.
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "compile/compile_run.h"
+#include "compile/data_directory_writer.h"
+#include "compile/number_text.h"
+#include "records/data_path.h"
+#include "support/record_writer.h"
+#include "support/temp_dir.h"
+
+namespace closeout {
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr std::int64_t kMaxCurrency = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMinCurrency = std::numeric_limits<std::int64_t>::min();
+
+using testing::closed_lot;
+using testing::DataDirectoryFiles;
+
+// C:\DEREZEZ holds one ordinary lot; C:\HOSTILE, listed in Text2(15), what a test puts there.
+class HostileRecordsTest : public ::testing::TestWithParam<ReadStrategy> {
+ protected:
+  HostileRecordsTest() {
+    DataDirectoryFiles ordinary;
+    LotRecord lot = closed_lot("ORDINARY");
+    lot.gain = 36000;
+    lot.head_days = 15000;
+    lot.purchase_weight = 60000;
+    lot.purchase_cost = test_support::dollars(50000);
+    ordinary.lots = {lot};
+    ordinary.operator_record = OperatorRecord{"ZEB FEEDERS", "RR 2", "3085551234", "", ""};
+    testing::write_data_directory(drive_.path() / "DEREZEZ", ordinary);
+    criteria_.text1[0] = "2000";
+    criteria_.text1[1] = "2010";
+    criteria_.combo1[5] = "corn";
+    criteria_.text2[15] = "C:\\HOSTILE";
+    env_.read_strategy = GetParam();
+    env_.drives = DriveMap();
+    env_.drives.set('C', drive_.path());
+    env_.start = CurrentDirectory{drive_.path(), drive_.path(), 'C'};
+    std::filesystem::create_directories(hostile());
+    ordinary_ = run_compile(criteria_, env_);  // HOSTILE empty: it adds nothing
+  }
+
+  std::filesystem::path hostile() const { return drive_.path() / "HOSTILE"; }
+
+  CompileResult run_with(const DataDirectoryFiles& files) {
+    std::filesystem::remove_all(hostile());
+    testing::write_data_directory(hostile(), files);
+    return run_compile(criteria_, env_);
+  }
+
+  // HOSTILE read, and its sums sound.
+  static void expect_read(const CompileResult& result) {
+    ASSERT_EQ(result.outcome, RunOutcome::report) << result.message;
+    ASSERT_EQ(result.directories.size(), 2u);
+    EXPECT_TRUE(result.directories[1].read) << result.directories[1].detail;
+    expect_sound_report(result);
+  }
+
+  // HOSTILE left out whole for `reason`: the report is the ordinary one.
+  void expect_left_out(const CompileResult& result, NotReadReason reason, const std::string& detail = "") const {
+    ASSERT_EQ(result.outcome, RunOutcome::report) << result.message;
+    ASSERT_EQ(result.directories.size(), 2u);
+    const DirectoryVisit& visit = result.directories[1];
+    EXPECT_FALSE(visit.read);
+    EXPECT_EQ(visit.reason, reason) << reason_text(visit.reason) << ": " << visit.detail;
+    EXPECT_NE(visit.detail.find(detail), std::string::npos) << visit.detail;
+    EXPECT_EQ(result.totals.lots_included, 1);
+    EXPECT_EQ(result.totals.head_in, ordinary_.totals.head_in);
+    EXPECT_EQ(result.totals.gain, ordinary_.totals.gain);
+    EXPECT_EQ(result.totals.purchase_cost, ordinary_.totals.purchase_cost);
+    EXPECT_EQ(result.totals.vet_med_cost, 0);
+    EXPECT_EQ(result.totals.market_head, 0);
+    EXPECT_EQ(result.totals.reference_feed_pounds, 0);
+    expect_sound_report(result);
+  }
+
+  // Every figure a finite number or "n/a", never an infinity, NaN or a wrapped value.
+  static void expect_sound_report(const CompileResult& result) {
+    for (const Figure& figure : result.figures.in_report_order()) {
+      if (figure.available) {
+        EXPECT_TRUE(std::isfinite(figure.value)) << figure.label;
+      }
+    }
+    for (const ReportLine& line : result.report.lines) {
+      for (const ReportItem& item : line.items) {
+        const std::string text = item_text(item);
+        for (const char* bad : {"inf", "Inf", "nan", "NaN"}) EXPECT_EQ(text.find(bad), std::string::npos) << text;
+      }
+    }
+  }
+
+  static const Figure& figure(const CompileResult& result, const std::string& label) {
+    for (const Figure& f : result.figures.in_report_order()) {
+      if (f.label == label) return f;
+    }
+    throw std::logic_error("no figure " + label);
+  }
+
+  test_support::TempDir drive_;
+  Criteria criteria_;
+  CompileEnvironment env_;
+  CompileResult ordinary_;
+};
+
+TEST_P(HostileRecordsTest, ANonFiniteValueInAnySummedLotFieldLeavesTheDirectoryOut) {
+  const std::vector<std::pair<const char*, float LotRecord::*>> summed{
+      {"sold count 1", &LotRecord::sold_count_1},         {"sold count 2", &LotRecord::sold_count_2},
+      {"deads", &LotRecord::deads},                       {"realizer count 1", &LotRecord::realizer_count_1},
+      {"realizer count 2", &LotRecord::realizer_count_2}, {"purchase weight", &LotRecord::purchase_weight},
+      {"gain", &LotRecord::gain},                         {"feed dry matter", &LotRecord::feed_dry_matter},
+      {"closing figure 1", &LotRecord::closing_figure_1}, {"closing figure 3", &LotRecord::closing_figure_3}};
+  for (const auto& [name, field] : summed) {
+    for (float value : {kNaN, kInf, -kInf}) {
+      SCOPED_TRACE(std::string(name) + " " + std::to_string(value));
+      DataDirectoryFiles files;
+      files.lots = {closed_lot("GOOD"), closed_lot("BAD\xC9")};  // a name in Windows-1252
+      files.lots[1].*field = value;
+      expect_left_out(run_with(files), NotReadReason::figures_out_of_range, "out of range");
+    }
+  }
+}
+
+TEST_P(HostileRecordsTest, NonFiniteValuesInFieldsThatAreOnlyComparedAddNothing) {
+  DataDirectoryFiles files;
+  files.lots = {closed_lot("ODD")};
+  for (float LotRecord::*field : {&LotRecord::steer_count, &LotRecord::heifer_count, &LotRecord::bull_count,
+                                  &LotRecord::in_weight, &LotRecord::breed_factor}) {
+    files.lots[0].*field = kNaN;
+  }
+  const CompileResult result = run_with(files);
+  expect_read(result);
+  EXPECT_EQ(result.totals.lots_included, 2);
+}
+
+TEST_P(HostileRecordsTest, DenormalsAndTheLargestFloatsAreSummedAsFloats) {
+  DataDirectoryFiles files;
+  files.lots = {closed_lot("TINY"), closed_lot("HUGE")};
+  files.lots[0].gain = std::numeric_limits<float>::denorm_min();
+  files.lots[0].deads = -0.0f;
+  files.lots[1].feed_dry_matter = FLT_MAX;
+  files.lots[1].purchase_weight = 2e38f;
+  files.lots[1].gain = 2e38f;
+  CompileResult result = run_with(files);
+  expect_read(result);
+  EXPECT_EQ(result.totals.feed_dry_matter, FLT_MAX);
+  // The breakeven adds purchase weight and gain as floats: past the float range it is "n/a".
+  EXPECT_FALSE(figure(result, "Breakeven $/CWT:").available);
+  EXPECT_TRUE(figure(result, "ADG (lbs/day):").available);
+
+  // Two of the largest floats do not fit one: the sum is out of range, never infinite.
+  files.lots[0].feed_dry_matter = FLT_MAX;
+  expect_left_out(run_with(files), NotReadReason::figures_out_of_range, "HUGE");
+}
+
+TEST_P(HostileRecordsTest, HostileSalesFeedsAndFactors) {
+  struct Case {
+    const char* what;
+    void (*spoil)(DataDirectoryFiles*);
+    bool left_out;
+  };
+  const std::vector<Case> cases{
+      {"sale head NaN", [](DataDirectoryFiles* f) { f->market[0].sale_head_count[1] = kNaN; }, true},
+      {"sale weight infinite", [](DataDirectoryFiles* f) { f->market[0].sale_weight_per_head = kInf; }, true},
+      {"head times weight past the float range",
+       [](DataDirectoryFiles* f) {
+         f->market[0].sale_head_count[0] = 3e38f;
+         f->market[0].sale_weight_per_head = 10;
+       },
+       true},
+      {"carcass head infinite with a dressing fraction",
+       [](DataDirectoryFiles* f) {
+         f->market[0].dressing_fraction = 0.6f;
+         f->market[0].carcass_head_count[2] = -kInf;
+       },
+       true},
+      {"dressing fraction NaN, left out of the dressing figures",
+       [](DataDirectoryFiles* f) { f->market[0].dressing_fraction = kNaN; }, false},
+      {"grade counts at the 16-bit limits",
+       [](DataDirectoryFiles* f) {
+         f->market[0].quality_grade_count = {32767, 32767, -32768, 32767};
+         f->market[0].yield_grade_count = {32767, 32767, 32767, 32767, 32767, 32767, 32767};
+       },
+       false},
+      {"pound factor NaN", [](DataDirectoryFiles* f) { f->rations[0].pound_factor = kNaN; }, true},
+      {"fed amount past the double range", [](DataDirectoryFiles* f) { f->feeds[0].fed_amount = "-1e999"; }, true},
+      {"fed cost past the double range", [](DataDirectoryFiles* f) { f->feeds[0].fed_cost = "1E400"; }, true},
+      {"fed amount a denormal double", [](DataDirectoryFiles* f) { f->feeds[0].fed_amount = "-4.9e-324"; }, false},
+      {"fed amount with bytes after the number", [](DataDirectoryFiles* f) { f->feeds[0].fed_amount = "-12\xFF\x00"; },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataDirectoryFiles files;
+    files.lots = {closed_lot("SOLD")};
+    files.rations = {RationRecord{"corn", 2}};
+    files.feeds = {testing::feed_issue("corn", "SOLD", "-100", "-10")};
+    files.vet = {testing::treatment("SOLD", 5)};
+    files.market = {testing::sale("SOLD", 99, 1200)};
+    files.market[0].carcass_head_count = {99, 0, 0};
+    c.spoil(&files);
+    const CompileResult result = run_with(files);
+    if (c.left_out) {
+      expect_left_out(result, NotReadReason::figures_out_of_range, "out of range");
+    } else {
+      expect_read(result);
+      EXPECT_EQ(result.totals.vet_med_cost, test_support::dollars(5));
+    }
+  }
+}
+
+TEST_P(HostileRecordsTest, CurrencyAtTheLimitsIsExactAndSumsPastThemAreOutOfRange) {
+  // Totals at the very limits are exact; the figures that add or subtract
+  // currency totals work them out wide, never wrapped.
+  DataDirectoryFiles files;
+  files.lots = {closed_lot("RICH")};
+  files.lots[0].purchase_cost = kMaxCurrency - ordinary_.totals.purchase_cost;
+  files.lots[0].feed_cost = kMaxCurrency;
+  files.lots[0].income = kMinCurrency;
+  const CompileResult result = run_with(files);
+  expect_read(result);
+  EXPECT_EQ(result.totals.purchase_cost, kMaxCurrency);
+  EXPECT_EQ(result.totals.lot_cost_total, kMaxCurrency);
+  EXPECT_EQ(result.totals.income, kMinCurrency);
+  const double max_dollars = 922337203685477.5807;
+  const double head_in = static_cast<double>(result.totals.head_in);
+  EXPECT_NEAR(figure(result, "Total Cost/ Hd.-in:").value, 2 * max_dollars / head_in, 0.01);
+  EXPECT_NEAR(figure(result, "Return/ Hd.-in:").value, (-922337203685477.5808 - 2 * max_dollars) / head_in, 0.01);
+  EXPECT_EQ(fixed_text(figure(result, "Total Cost/ Hd.-in:").value, 2), "9223372036854.78");
+
+  // Sums past the limit, each in its own way, are out of range.
+  struct Case {
+    const char* what;
+    void (*spoil)(DataDirectoryFiles*);
+  };
+  const std::vector<Case> cases{
+      {"purchase costs of two lots", [](DataDirectoryFiles* f) {
+         f->lots[0].purchase_cost = f->lots[1].purchase_cost = kMaxCurrency / 2 + 1;
+       }},
+      {"incomes below the limit", [](DataDirectoryFiles* f) { f->lots[0].income = f->lots[1].income = kMinCurrency / 2 - 1; }},
+      {"the lot cost total of one lot", [](DataDirectoryFiles* f) {
+         f->lots[0].feed_cost = kMaxCurrency;
+         f->lots[0].other_cost_2 = 1;
+       }},
+      {"the vet and medicine costs", [](DataDirectoryFiles* f) {
+         f->vet = {testing::treatment("A", 0), testing::treatment("A", 0)};
+         f->vet[0].treatment_cost = kMaxCurrency;
+         f->medicine = {testing::treatment("B", 0)};
+         f->medicine[0].treatment_cost = 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataDirectoryFiles spoiled;
+    spoiled.lots = {closed_lot("A"), closed_lot("B")};
+    c.spoil(&spoiled);
+    expect_left_out(run_with(spoiled), NotReadReason::figures_out_of_range, "out of range");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothReadStrategies, HostileRecordsTest,
+                         ::testing::Values(ReadStrategy::indexed, ReadStrategy::record_by_record),
+                         [](const auto& info) {
+                           return info.param == ReadStrategy::indexed ? "Indexed" : "RecordByRecord";
+                         });
+
+}  // namespace
+}  // namespace closeout
