@@ -69,7 +69,8 @@ Status FaultyFileSystem::open_read(const std::filesystem::path& path,
       static_cast<int>(state_->open_log.size()) == state_->failing_open_number) {
     return Status::IoError("cannot open " + path.string() + ": injected fault");
   }
-  if (state_->denied.count(name) != 0 && base_.kind(path) == EntryKind::file) {
+  if ((state_->denied.count(name) != 0 || state_->denied.count(path.string()) != 0) &&
+      base_.kind(path) == EntryKind::file) {
     return Status::IoError("cannot open " + path.string() + ": Permission denied");
   }
   std::unique_ptr<RandomAccessFile> base_file;

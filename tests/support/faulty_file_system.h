@@ -33,9 +33,9 @@ class FaultyFileSystem final : public FileSystem {
   // The nth open, or the nth read_at, of this file system (counting from 1) fails.
   void fail_nth_open(int n) { state_->failing_open_number = n; }
   void fail_nth_read(int n) { state_->failing_read_number = n; }
-  // Opens of files with this name fail as the real file system reports a
-  // file its permissions do not let us read.
-  void deny(std::string file_name) { state_->denied.insert(std::move(file_name)); }
+  // Opens of files with this name (or path, as for fail_open) fail as the
+  // real file system reports a file its permissions do not let us read.
+  void deny(std::string file_name_or_path) { state_->denied.insert(std::move(file_name_or_path)); }
   // After `calls` more calls that touch `directory` or anything in it (kind,
   // list, canonical, open), the directory is gone: as when a disk is pulled
   // out or a share drops. Open files stay readable, as they do on POSIX.
