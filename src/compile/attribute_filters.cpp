@@ -32,8 +32,14 @@ Status run_named_test(const RecordFile& lot_file, std::string_view criterion,
   return Status::Ok();
 }
 
+constexpr float kNoBound = std::numeric_limits<float>::infinity();
+
+// low -kNoBound or high kNoBound is an open end: no test at all, so that an
+// infinite in-weight still belongs to "1000" (or "400").
 LotTest weight_band(float low, float high) {
-  return [=](const LotRecord& lot) { return lot.in_weight >= low && lot.in_weight < high; };
+  return [=](const LotRecord& lot) {
+    return (low == -kNoBound || lot.in_weight >= low) && (high == kNoBound || lot.in_weight < high);
+  };
 }
 
 LotTest started_in(const char* month_number) {
@@ -53,16 +59,14 @@ Status gender_filter(const RecordFile& lot_file, std::string_view gender, LotLis
 }
 
 Status in_weight_filter(const RecordFile& lot_file, std::string_view in_weight, LotList* lots, bool* ran) {
-  constexpr float kLowest = -std::numeric_limits<float>::infinity();
-  constexpr float kHighest = std::numeric_limits<float>::infinity();
   static const std::array<std::pair<const char*, LotTest>, 7> tests{{
-      {"400", weight_band(kLowest, 500)},
+      {"400", weight_band(-kNoBound, 500)},
       {"500", weight_band(500, 600)},
       {"600", weight_band(600, 700)},
       {"700", weight_band(700, 800)},
       {"800", weight_band(800, 900)},
       {"900", weight_band(900, 1000)},
-      {"1000", weight_band(1000, kHighest)},
+      {"1000", weight_band(1000, kNoBound)},
   }};
   return run_named_test(lot_file, in_weight, tests, lots, ran);
 }

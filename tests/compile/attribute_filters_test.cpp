@@ -1,5 +1,6 @@
 #include "compile/attribute_filters.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,18 @@ TEST_F(AttributeFiltersTest, InWeightBandsIncludeTheirLowerBound) {
     bool ran = false;
     EXPECT_EQ(kept(lots, &in_weight_filter, c.text, &ran), c.kept) << c.text;
   }
+}
+
+// "400" has no lower bound and "1000" no upper one: even an infinite
+// in-weight belongs to its open-ended class.
+TEST_F(AttributeFiltersTest, OpenEndedBandsHaveNoBoundAtAll) {
+  std::vector<LotRecord> lots = {closed_lot("HIGH"), closed_lot("LOW")};
+  lots[0].in_weight = std::numeric_limits<float>::infinity();
+  lots[1].in_weight = -std::numeric_limits<float>::infinity();
+  bool ran = false;
+  EXPECT_EQ(kept(lots, &in_weight_filter, "1000", &ran), Names{"HIGH"});
+  EXPECT_EQ(kept(lots, &in_weight_filter, "400", &ran), Names{"LOW"});
+  EXPECT_EQ(kept(lots, &in_weight_filter, "900", &ran), Names{});
 }
 
 TEST_F(AttributeFiltersTest, MonthComparesTheFirstTwoCharacters) {
