@@ -5,6 +5,8 @@
 #include <system_error>
 #include <vector>
 
+#include "records/text.h"
+
 namespace closeout {
 namespace {
 
@@ -14,6 +16,17 @@ bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
   return a.size() == b.size() &&
          std::equal(a.begin(), a.end(), b.begin(),
                     [](char x, char y) { return ascii_upper(x) == ascii_upper(y); });
+}
+
+// Windows ignores the case of accented letters too, and directory texts come
+// upper-cased ("Peña" as "PEÑA"); names that are not Windows-1252 texts
+// compare by ASCII case only.
+bool equal_ignoring_case(std::string_view a, std::string_view b) {
+  if (equal_ignoring_ascii_case(a, b)) return true;
+  const std::string a1252 = utf8_to_cp1252(a);
+  const std::string b1252 = utf8_to_cp1252(b);
+  return cp1252_to_utf8(a1252) == a && cp1252_to_utf8(b1252) == b &&
+         to_upper_cp1252(a1252) == to_upper_cp1252(b1252);
 }
 
 bool is_separator(char c) { return c == '\\' || c == '/'; }
@@ -49,7 +62,7 @@ std::optional<std::string> match_entry(const FileSystem& fs, const std::filesyst
   if (!fs.list(directory, &names).ok()) return std::nullopt;
   std::sort(names.begin(), names.end());
   for (const std::string& candidate : names) {
-    if (!equal_ignoring_ascii_case(candidate, name)) continue;
+    if (!equal_ignoring_case(candidate, name)) continue;
     const EntryKind kind = fs.kind(directory / candidate);
     if (kind != EntryKind::missing && (!wanted || kind == *wanted)) return candidate;
   }

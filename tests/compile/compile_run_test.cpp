@@ -101,6 +101,21 @@ TEST_F(CompileRunTest, ADirectoryNotFoundIsToldEachTimeAndTheOthersAreRead) {
   EXPECT_EQ(result.totals.lots_included, 2);
 }
 
+// The run upper-cases directory texts, accented letters included, so the
+// folder must be found without regard to their case as well.
+TEST_F(CompileRunTest, AFolderWithAccentedLettersIsFoundAsTyped) {
+  write_lots("DEREZEZ", 1);
+  write_lots("Peña", 2);
+  write_lots("ÉLEVAGE", 4);
+  criteria_.text2[15] = "C:\\Peña";
+  criteria_.text2[14] = "c:\\élevage";
+  CompileResult result = run();
+  ASSERT_EQ(result.directories.size(), 3u);
+  EXPECT_TRUE(result.directories[1].read) << result.directories[1].detail;
+  EXPECT_TRUE(result.directories[2].read) << result.directories[2].detail;
+  EXPECT_EQ(result.totals.lots_included, 7);
+}
+
 TEST_F(CompileRunTest, RelativeDirectoriesResolveAgainstTheDirectoryMadeCurrentLast) {
   write_lots("DEREZEZ", 1);
   write_lots("DEREZEZ/PEN", 2);
