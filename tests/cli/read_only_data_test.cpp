@@ -1,0 +1,230 @@
+// Nothing changed, nothing created: every file and folder of a read-only
+// Yardkeep data tree is fingerprinted (content hash, size, inode, change
+// time) before and after the real programs run over it, closeout-report in
+// each format and, where it is built, the desktop program driven offscreen
+// through a whole "Compile Summary". As root the programs run as nobody, so
+// that the permissions really hold.
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "compile/data_directory_writer.h"
+#include "records/directory_list.h"
+#include "support/record_writer.h"
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace closeout {
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+// What would show that an entry was written, replaced or touched.
+struct Fingerprint {
+  bool directory = false;
+  std::uintmax_t size = 0;
+  std::uint64_t content_hash = 0;  // FNV-1a of the bytes
+  ino_t inode = 0;
+  std::int64_t changed_ns = 0;     // st_ctim: any write, chmod or rename
+  bool operator==(const Fingerprint&) const = default;
+};
+
+std::uint64_t content_hash(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (char c; in.get(c);) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+  return hash;
+}
+
+std::map<std::string, Fingerprint> fingerprints(const std::filesystem::path& tree) {
+  std::map<std::string, Fingerprint> out;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(tree)) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(entry.path().c_str(), &info), 0) << entry.path();
+    Fingerprint print;
+    print.directory = S_ISDIR(info.st_mode);
+    print.size = static_cast<std::uintmax_t>(info.st_size);
+    print.content_hash = print.directory ? 0 : content_hash(entry.path());
+    print.inode = info.st_ino;
+    print.changed_ns = static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+    out[std::filesystem::relative(entry.path(), tree).string()] = print;
+  }
+  return out;
+}
+
+void make_read_only(const std::filesystem::path& tree) {
+  using std::filesystem::perms;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(tree)) {
+    std::filesystem::permissions(entry.path(), entry.is_directory() ? perms::owner_read | perms::owner_exec |
+                                                                          perms::group_read | perms::group_exec |
+                                                                          perms::others_read | perms::others_exec
+                                                                    : perms::owner_read | perms::group_read |
+                                                                          perms::others_read);
+  }
+  std::filesystem::permissions(tree, perms::owner_read | perms::owner_exec | perms::group_read |
+                                         perms::group_exec | perms::others_read | perms::others_exec);
+}
+
+struct ProgramRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string file_text(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs a program in `directory` with its output in `scratch`; as root, as
+// nobody, so that the tree's permissions apply to it.
+ProgramRun run_program(std::vector<std::string> args, const std::filesystem::path& directory,
+                       const std::filesystem::path& scratch, const std::vector<std::string>& extra_environment = {}) {
+  const std::filesystem::path out = scratch / "stdout.txt";
+  const std::filesystem::path err = scratch / "stderr.txt";
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> environment(extra_environment);
+  for (char** variable = environ; *variable != nullptr; ++variable) environment.emplace_back(*variable);
+  std::vector<char*> envp;
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
+
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int out_fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err_fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int null_fd = ::open("/dev/null", O_RDONLY);
+    if (out_fd < 0 || err_fd < 0 || null_fd < 0 || ::dup2(null_fd, 0) < 0 || ::dup2(out_fd, 1) < 0 ||
+        ::dup2(err_fd, 2) < 0 || ::chdir(directory.c_str()) != 0) {
+      ::_exit(126);
+    }
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+      ::_exit(126);
+    }
+    ::execve(argv[0], argv.data(), envp.data());
+    ::_exit(127);
+  }
+  ProgramRun run;
+  int status = 0;
+  if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  run.out = file_text(out);
+  run.err = file_text(err);
+  return run;
+}
+
+// Drive C: the default directory lists PEN2 (all files), Pen3 (copied from
+// Windows, upper-case names), SPARSE (only a lot file: every other file is
+// missing and must stay missing) and GONE (not there).
+class ReadOnlyDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::permissions(root_.path(), std::filesystem::perms::all);  // nobody must reach the tree
+    write_directory("DEREZEZ", "D", true);
+    write_directory("PEN2", "P", true);
+    write_directory("Pen3", "Q", true);
+    for (const auto& entry : std::filesystem::directory_iterator(tree_ / "Pen3")) {
+      std::string upper = entry.path().filename().string();
+      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      std::filesystem::rename(entry.path(), tree_ / "Pen3" / upper);
+    }
+    write_directory("SPARSE", "S", false);
+    DirectoryBoxes boxes;
+    boxes[0] = "C:\\PEN2";
+    boxes[1] = "C:\\PEN3";
+    boxes[2] = "C:\\SPARSE";
+    boxes[3] = "C:\\GONE";
+    ASSERT_TRUE(save_directory_list(tree_ / "DEREZEZ" / kDirectoryListFileName, boxes).ok());
+    make_read_only(tree_);
+
+    std::filesystem::create_directories(scratch_ / "runtime");
+    std::filesystem::permissions(scratch_ / "runtime", std::filesystem::perms::owner_all);
+    if (::geteuid() == 0) {
+      for (const std::filesystem::path& own : {scratch_, scratch_ / "runtime"}) {
+        EXPECT_EQ(::chown(own.c_str(), kNobody, kNobody), 0);
+      }
+    }
+  }
+
+  void write_directory(const std::string& name, const std::string& prefix, bool every_file) {
+    testing::DataDirectoryFiles files;
+    for (int i = 0; i < 3; ++i) {
+      const std::string lot = prefix + std::to_string(i);
+      files.lots.push_back(testing::closed_lot(lot, "03/15/2020"));
+      if (!every_file) continue;
+      files.feeds.push_back(testing::feed_issue("corn", lot, "-500", "-60"));
+      files.vet.push_back(testing::treatment(lot, 12.5));
+      files.medicine.push_back(testing::treatment(lot, 3));
+      files.market.push_back(testing::sale(lot, 99, 1200));
+    }
+    if (every_file) {
+      files.facilities = {FacilityRecord{"PEN A", 0.97f}};
+      files.rations = {RationRecord{"corn", 1}};
+      files.operator_record = OperatorRecord{"ZEB FEEDERS", "RR 2", "3085551234", "HASTINGS", "NE"};
+    }
+    testing::write_data_directory(tree_ / name, files);
+  }
+
+  ProgramRun report(const std::string& format) {
+    return run_program({CLOSEOUT_REPORT_PROGRAM, "--drive", "C=" + tree_.string(), "--start", "2019", "--end",
+                        "2023", "--ref-feed", "corn", "--dir", "C:\\PEN2", "--dir", "C:\\PEN3", "--dir",
+                        "C:\\SPARSE", "--dir", "C:\\GONE", "--format", format},
+                       tree_ / "DEREZEZ", scratch_);
+  }
+
+  test_support::TempDir root_;
+  std::filesystem::path tree_ = root_.path() / "C";
+  std::filesystem::path scratch_ = root_.path() / "scratch";
+};
+
+TEST_F(ReadOnlyDataTest, CloseoutReportChangesNothingAndCreatesNothing) {
+  const auto before = fingerprints(tree_);
+  ASSERT_GE(before.size(), 20u);
+  for (const char* format : {"text", "csv", "json"}) {
+    SCOPED_TRACE(format);
+    const ProgramRun run = report(format);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("Not read: C:\\GONE (not found)"), std::string::npos) << run.err;
+  }
+  const ProgramRun text = report("text");
+  EXPECT_NE(text.out.find("Lots Included:"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find(" 12\n"), std::string::npos) << "the four directories' 12 lots were read\n" << text.out;
+  EXPECT_EQ(fingerprints(tree_), before);
+}
+
+#ifdef CLOSEOUT_HISTORY_PROGRAM
+// The desktop program starts in the default directory (reading its list of
+// directories), compiles the summary of all of them and shows the report.
+// The one file it would write, its own directory list, cannot be written
+// there: it says so and goes on.
+TEST_F(ReadOnlyDataTest, TheDesktopProgramChangesNothingAndCreatesNothing) {
+  const auto before = fingerprints(tree_);
+  const ProgramRun run = run_program(
+      {CLOSEOUT_HISTORY_PROGRAM, "-platform", "offscreen", "--drive", "C=" + tree_.string(), "--screenshot-dir",
+       (scratch_ / "pictures").string()},
+      tree_ / "DEREZEZ", scratch_, {"HOME=" + scratch_.string(), "XDG_RUNTIME_DIR=" + (scratch_ / "runtime").string()});
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_TRUE(std::filesystem::exists(scratch_ / "pictures" / "summary-window.png")) << run.err;
+  EXPECT_EQ(fingerprints(tree_), before);
+}
+#endif
+
+}  // namespace
+}  // namespace closeout
