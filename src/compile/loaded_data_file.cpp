@@ -32,17 +32,8 @@ class LoadedFile final : public RandomAccessFile {
  private:
   void load() {
     loaded_ = true;
-    bytes_.reserve(static_cast<std::size_t>(scan_.whole_records() * record_length_));
-    bool ended_early = false;
     std::uint64_t failed_record = 0;
-    failure_ = scan_.for_each(
-        [&](std::uint64_t, std::span<const std::uint8_t> record) {
-          // After a record the file gave only in part, later ones read as nothing.
-          if (ended_early) return;
-          bytes_.insert(bytes_.end(), record.begin(), record.end());
-          ended_early = record.size() < record_length_;
-        },
-        &failed_record);
+    failure_ = scan_.read_whole(&bytes_, &failed_record);
     if (!failure_.ok()) failing_offset_ = (failed_record - 1) * record_length_;
   }
 

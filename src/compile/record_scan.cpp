@@ -12,11 +12,43 @@ Status RecordScan::open(const FileSystem& fs, const std::filesystem::path& direc
   out->record_length_ = record_length;
   std::unique_ptr<RandomAccessFile> file;
   Status status = fs.open_read(find_data_file(fs, directory, name), &file);
-  // Reads as empty, as RecordFile does, if the directory can tell it is missing.
-  if (status.code() == Status::Code::not_found) return confirm_missing(fs, directory, name);
-  if (!status.ok()) return status;
-  out->file_ = std::move(file);
+  if (status.code() != Status::Code::not_found) {
+    if (!status.ok()) return status;
+    out->file_ = std::move(file);
+  }
+  // As open_data_file: a missing or empty file reads as empty only where the
+  // directory can tell that it holds nothing.
+  if (out->length() == 0) return confirm_missing(fs, directory, name);
   return Status::Ok();
+}
+
+Status RecordScan::read_whole(std::vector<std::uint8_t>* bytes, std::uint64_t* failed_record) const {
+  std::size_t bytes_read = 0;
+  Status status = whole_records() == 0 ? Status::Ok() : read_records(1, whole_records(), bytes, &bytes_read);
+  if (status.ok()) {
+    bytes->resize(bytes_read);
+    return status;
+  }
+  // Where reading record by record fails; if nowhere now, at the first
+  // record: data that did not come when asked for is not trusted.
+  bytes->clear();
+  std::uint64_t failed = 1;
+  bool ended_early = false;
+  const Status scanned = for_each(
+      [&](std::uint64_t, std::span<const std::uint8_t> record) {
+        if (ended_early) return;  // after a record the file gave in part, the rest read as nothing
+        bytes->insert(bytes->end(), record.begin(), record.end());
+        ended_early = record.size() < record_length_;
+      },
+      &failed);
+  if (scanned.ok()) {
+    bytes->clear();
+    failed = 1;
+  } else {
+    status = scanned;
+  }
+  *failed_record = failed;
+  return status;
 }
 
 Status RecordScan::read_records(std::uint64_t first, std::uint64_t count, std::vector<std::uint8_t>* buffer,

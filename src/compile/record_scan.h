@@ -48,6 +48,11 @@ class RecordScan {
     return for_each(1, whole_records(), std::forward<Visit>(visit), failed_record);
   }
 
+  // Every whole record in one read into *bytes, for a file to be held in
+  // memory whole. On a failure, *bytes holds the records before the failing
+  // one (found as for_each finds it) and *failed_record its number.
+  Status read_whole(std::vector<std::uint8_t>* bytes, std::uint64_t* failed_record) const;
+
  private:
   // One read of records first .. first + count - 1 into *buffer; *bytes_read
   // is what the file gave.

@@ -131,7 +131,7 @@ TEST_F(RecordScanTest, ALoadedFileReadsAsTheFileItself) {
     EXPECT_EQ(from_memory.fed_amount, from_file.fed_amount) << r;
     EXPECT_EQ(from_memory.lot_name, from_file.lot_name) << r;
   }
-  EXPECT_EQ(fs.reads_of(kFeedFileName), 2);
+  EXPECT_EQ(fs.reads_of(kFeedFileName), 1);
 }
 
 TEST_F(RecordScanTest, ALoadedFileFailsFromTheRecordThatCouldNotBeRead) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "records/directory_list.h"
+#include "support/record_writer.h"
 #include "tools/large_operation/yard_writer.h"
 
 namespace closeout::large_operation {
@@ -70,8 +71,12 @@ void write_large_operation(const std::filesystem::path& drive, std::uint64_t see
   DirectoryBoxes boxes;
   const std::vector<std::string> texts = further_directory_texts();
   for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i] = texts[i];
-  const Status saved = save_directory_list(drive / shapes[0].folder / kDirectoryListFileName, boxes);
+  const std::filesystem::path home = drive / shapes[0].folder;
+  const Status saved = save_directory_list(home / kDirectoryListFileName, boxes);
   if (!saved.ok()) throw std::runtime_error(saved.message());
+  test_support::write_records(home / kOperatorFileName,
+                              std::vector<OperatorRecord>{{"High Plains Cattle Co.", "County Road 14", "6205550199",
+                                                           "Scott City", "Kansas 67871"}});
 }
 
 }  // namespace closeout::large_operation

@@ -4,8 +4,8 @@
 // shapes, all deterministic from one seed.
 //
 //   <drive>/DEREZEZ           the largest: 20 years, over 15,000 lots and
-//                             2,000,000 feed issues; a directory list naming
-//                             the sixteen others
+//                             2,000,000 feed issues; the operator record and
+//                             a directory list naming the sixteen others
 //   <drive>/YARD01 .. YARD16  smaller yards, one of them copied from Windows
 //                             (folder Yard09, LOTFILE.YBX)
 
@@ -28,8 +28,8 @@ std::vector<YardShape> large_operation_shapes(std::uint64_t seed);
 // ("C:\YARD01" ...), in box order Text2(0) to Text2(15).
 std::vector<std::string> further_directory_texts();
 
-// Writes every yard into `drive` (the folder that stands for drive C) and the
-// directory list into the default directory. `written` is told about each
+// Writes every yard into `drive` (the folder that stands for drive C), and
+// the directory list and the operator record into the default directory. `written` is told about each
 // yard when it is done. Throws std::runtime_error on a failed write.
 void write_large_operation(const std::filesystem::path& drive, std::uint64_t seed,
                            const std::function<void(const YardShape&, const YardCounts&)>& written);

@@ -1,0 +1,231 @@
+// closeout-bench: times a full compile of the large operation, with a
+// reference feed, over all seventeen directories, against reading every
+// data file's bytes once with cat, alternating in one run after a warm-up;
+// prints the ratio and the compile's peak memory. Then times the compile of
+// the sample operation. Writes the large operation first when it is missing.
+//
+//   closeout-bench [--data FOLDER] [--sample FOLDER] [--runs N]
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/machine_description.h"
+#include "bench/timed_command.h"
+#include "tools/large_operation/large_operation.h"
+
+namespace closeout::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kTargetRatio = 1.5;
+constexpr double kMemoryAllowanceMib = 64;
+constexpr double kSampleTargetSeconds = 0.1;
+
+struct Options {
+  fs::path data = CLOSEOUT_BENCH_DATA;
+  fs::path sample = CLOSEOUT_SAMPLE_FOLDER;
+  int runs = 7;
+};
+
+bool parse(int argc, char** argv, Options* options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view option = argv[i];
+    if (i + 1 >= argc) return false;
+    const std::string_view value = argv[++i];
+    if (option == "--data") {
+      options->data = value;
+    } else if (option == "--sample") {
+      options->sample = value;
+    } else if (option == "--runs") {
+      const auto parsed = std::from_chars(value.data(), value.data() + value.size(), options->runs);
+      if (parsed.ec != std::errc() || parsed.ptr != value.data() + value.size() || options->runs < 1) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+double mib(double bytes) { return bytes / (1024.0 * 1024.0); }
+
+std::string fixed(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+// Writes the large operation into a folder beside `data` and renames it when
+// it is whole, so that an interrupted run never leaves half a data set.
+void ensure_large_operation(const fs::path& data) {
+  if (fs::exists(data)) return;
+  const fs::path partial = data.string() + ".partial";
+  fs::remove_all(partial);
+  std::cout << "Writing the large operation into " << data.string() << " (once)\n";
+  large_operation::write_large_operation(
+      partial, large_operation::kDefaultSeed,
+      [](const large_operation::YardShape& shape, const large_operation::YardCounts& counts) {
+        std::cout << "  " << shape.folder << ": " << counts.lots << " lots, " << counts.feed_issues
+                  << " feed issues, " << counts.treatments << " treatments, " << counts.sales << " sales\n";
+      });
+  fs::rename(partial, data);
+}
+
+std::vector<fs::path> data_files(const fs::path& data) {
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data)) {
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+struct Series {
+  std::vector<CommandTiming> runs;
+
+  double median_wall() const { return median([](const CommandTiming& t) { return t.wall_seconds; }); }
+  double median_cpu() const { return median([](const CommandTiming& t) { return t.cpu_seconds; }); }
+  double best_wall() const {
+    double best = runs.front().wall_seconds;
+    for (const CommandTiming& t : runs) best = std::min(best, t.wall_seconds);
+    return best;
+  }
+  double worst_wall() const {
+    double worst = 0;
+    for (const CommandTiming& t : runs) worst = std::max(worst, t.wall_seconds);
+    return worst;
+  }
+  long peak_kib() const {
+    long peak = 0;
+    for (const CommandTiming& t : runs) peak = std::max(peak, t.peak_kib);
+    return peak;
+  }
+
+ private:
+  template <typename Field>
+  double median(Field field) const {
+    std::vector<double> values;
+    for (const CommandTiming& t : runs) values.push_back(field(t));
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+  }
+};
+
+CommandTiming checked(const std::vector<std::string>& args, const std::string& output = "/dev/null") {
+  const CommandTiming timing = run_timed(args, output);
+  if (timing.exit_status != 0) {
+    throw std::runtime_error(args[0] + " ended with status " + std::to_string(timing.exit_status));
+  }
+  return timing;
+}
+
+// The compile must come to a report; otherwise its time says nothing.
+void expect_report(const std::vector<std::string>& compile) {
+  const fs::path output = fs::temp_directory_path() / "closeout-bench-report.txt";
+  checked(compile, output.string());
+  std::ifstream in(output);
+  std::stringstream text;
+  text << in.rdbuf();
+  fs::remove(output);
+  if (text.str().find("Lot History Summary Report") == std::string::npos) {
+    throw std::runtime_error("the compile gave no report:\n" + text.str());
+  }
+}
+
+void print_series(const std::string& what, const Series& series) {
+  std::cout << what << ": median " << fixed(series.median_wall(), 3) << " s, best " << fixed(series.best_wall(), 3)
+            << " s (processor time " << fixed(series.median_cpu(), 3) << " s)\n";
+}
+
+const char* verdict(bool met) { return met ? "met" : "NOT met"; }
+
+void benchmark_large_operation(const Options& options) {
+  ensure_large_operation(options.data);
+  const std::vector<fs::path> files = data_files(options.data);
+  double bytes = 0;
+  fs::path largest;
+  double largest_bytes = 0;
+  for (const fs::path& file : files) {
+    const double size = static_cast<double>(fs::file_size(file));
+    bytes += size;
+    if (size > largest_bytes) largest_bytes = size, largest = file;
+  }
+  std::cout << "Large operation: " << options.data.string() << ", " << files.size() << " files, "
+            << fixed(mib(bytes), 1) << " MiB; largest file " << fs::relative(largest, options.data).string() << ", "
+            << fixed(mib(largest_bytes), 1) << " MiB\n";
+
+  std::vector<std::string> compile = {CLOSEOUT_REPORT_PROGRAM, "--drive", "C=" + options.data.string(), "--start",
+                                      "1990", "--end", "2030", "--ref-feed", "corn"};
+  for (const std::string& directory : large_operation::further_directory_texts()) {
+    compile.insert(compile.end(), {"--dir", directory});
+  }
+  std::vector<std::string> cat = {"cat"};
+  for (const fs::path& file : files) cat.push_back(file.string());
+
+  expect_report(compile);  // also the compile's warm-up
+  checked(cat);            // and the reading's
+  Series reading;
+  Series compiling;
+  for (int i = 0; i < options.runs; ++i) {
+    reading.runs.push_back(checked(cat));
+    compiling.runs.push_back(checked(compile));
+  }
+  print_series("Reading every data file once (cat > /dev/null, " + std::to_string(options.runs) + " runs)", reading);
+  print_series("Full compile, reference feed corn, 17 directories (" + std::to_string(options.runs) + " runs)",
+               compiling);
+  const double ratio = compiling.median_wall() / reading.median_wall();
+  std::cout << "Ratio compile / reading: " << fixed(ratio, 2) << " (medians), "
+            << fixed(compiling.best_wall() / reading.best_wall(), 2) << " (best runs); target at most "
+            << fixed(kTargetRatio, 1) << ": " << verdict(ratio <= kTargetRatio) << '\n';
+  const double peak = static_cast<double>(compiling.peak_kib()) / 1024.0;
+  const double allowed = kMemoryAllowanceMib + mib(largest_bytes);
+  std::cout << "Peak memory of the compile: " << fixed(peak, 1) << " MiB; target below " << fixed(allowed, 1)
+            << " MiB (64 MiB + the largest file): " << verdict(peak < allowed) << '\n';
+}
+
+void benchmark_sample(const Options& options) {
+  if (!fs::exists(options.sample / "DEREZEZ")) {
+    std::cout << "Sample operation: not found in " << options.sample.string() << " (build the sample_operation target)\n";
+    return;
+  }
+  const std::vector<std::string> compile = {CLOSEOUT_REPORT_PROGRAM, "--drive", "C=" + options.sample.string(),
+                                            "--start", "1990", "--end", "2030", "--dir", "C:\\PEN2", "--dir", "C:\\PEN3"};
+  expect_report(compile);
+  Series series;
+  for (int i = 0; i < 20; ++i) series.runs.push_back(checked(compile));
+  std::cout << "Sample operation, closeout-report start to end (20 runs): median "
+            << fixed(series.median_wall() * 1000, 1) << " ms, slowest " << fixed(series.worst_wall() * 1000, 1)
+            << " ms; target well under 100 ms: " << verdict(series.worst_wall() < kSampleTargetSeconds) << '\n';
+}
+
+}  // namespace
+}  // namespace closeout::bench
+
+int main(int argc, char** argv) {
+  using namespace closeout::bench;
+  Options options;
+  if (!parse(argc, argv, &options)) {
+    std::cerr << "usage: closeout-bench [--data FOLDER] [--sample FOLDER] [--runs N]\n";
+    return 2;
+  }
+  try {
+    std::cout << "Machine: " << machine_description() << "; load average " << load_average() << '\n';
+    benchmark_large_operation(options);
+    benchmark_sample(options);
+    std::cout << "Load average afterwards: " << load_average() << '\n';
+  } catch (const std::exception& error) {
+    std::cerr << "closeout-bench: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
