@@ -2,6 +2,7 @@
 
 #include "compile/data_files.h"
 #include "records/data_path.h"
+#include "records/record_file.h"
 
 namespace closeout {
 
@@ -11,8 +12,10 @@ Status RecordScan::open(const FileSystem& fs, const std::filesystem::path& direc
   if (record_length == 0) return Status::InvalidArgument("record length 0 for " + std::string(name));
   out->record_length_ = record_length;
   std::unique_ptr<RandomAccessFile> file;
-  Status status = fs.open_read(find_data_file(fs, directory, name), &file);
+  const std::filesystem::path path = find_data_file(fs, directory, name);
+  Status status = fs.open_read(path, &file);
   if (status.code() != Status::Code::not_found) {
+    if (status.ok()) status = check_record_file_size(path, file->size());
     if (!status.ok()) return status;
     out->file_ = std::move(file);
   }

@@ -14,8 +14,16 @@ Status RecordFile::open(const FileSystem& fs, const std::filesystem::path& path,
   // A missing data file reads as an empty one; it is not created.
   if (status.code() == Status::Code::not_found) return Status::Ok();
   if (!status.ok()) return status;
+  status = check_record_file_size(path, file->size());
+  if (!status.ok()) return status;
   out->file_ = std::move(file);
   return Status::Ok();
+}
+
+Status check_record_file_size(const std::filesystem::path& path, std::uint64_t size) {
+  if (size <= kLargestRecordFile) return Status::Ok();
+  return Status::IoError("cannot read " + path.string() + ": " + std::to_string(size >> 20) +
+                         " MB is more than a record file can hold (2048 MB)");
 }
 
 double RecordFile::record_count() const {

@@ -13,12 +13,21 @@
 
 namespace closeout {
 
+// The record product keeps its files within 32-bit lengths. A larger "file"
+// (a disk image, a sparse or damaged file) is refused rather than read for
+// minutes into gigabytes of memory.
+inline constexpr std::uint64_t kLargestRecordFile = 0x7FFFFFFF;
+
+// An io_error naming the file and its size when it is larger than kLargestRecordFile.
+Status check_record_file_size(const std::filesystem::path& path, std::uint64_t size);
+
 class RecordFile {
  public:
   RecordFile() = default;  // an empty file
 
   // REQUIRES: record_length > 0. A missing file gives an empty RecordFile and
-  // an ok Status; any other failure to open is returned with its reason.
+  // an ok Status; any other failure to open (a file too large included) is
+  // returned with its reason.
   static Status open(const FileSystem& fs, const std::filesystem::path& path,
                      std::size_t record_length, RecordFile* out);
 
