@@ -26,6 +26,8 @@
 #include "compile/data_directory_writer.h"
 #include "compile/number_text.h"
 #include "records/data_path.h"
+#include "records/lot_record.h"
+#include "records/record_file.h"
 #include "support/record_writer.h"
 #include "support/temp_dir.h"
 
@@ -279,6 +281,135 @@ TEST_P(HostileRecordsTest, CurrencyAtTheLimitsIsExactAndSumsPastThemAreOutOfRang
     spoiled.lots = {closed_lot("A"), closed_lot("B")};
     c.spoil(&spoiled);
     expect_left_out(run_with(spoiled), NotReadReason::figures_out_of_range, "out of range");
+  }
+}
+
+// Each data file at every length around its first two record boundaries,
+// the part past two records filled with garbage: exactly the whole records
+// are read, whatever the partial one holds.
+TEST_P(HostileRecordsTest, FilesOfEveryLengthAroundRecordBoundaries) {
+  struct Case {
+    const char* file;
+    std::size_t record_length;
+    std::vector<std::vector<std::uint8_t>> records;         // the two records of the file under test
+    void (*setup)(DataDirectoryFiles*, Criteria*);           // the rest of HOSTILE and the criteria
+    double (*observed)(const CompileResult&, const CompileResult& ordinary);
+    double (*expected)(std::size_t whole_records);
+  };
+  using test_support::encode_record;
+  const auto lot_l = [](DataDirectoryFiles* f, Criteria*) { f->lots = {closed_lot("L")}; };
+  const auto count = [](std::size_t n) { return static_cast<double>(n); };
+  const std::vector<Case> cases{
+      {kLotFileName, kLotRecordLength, {encode_record(closed_lot("L1")), encode_record(closed_lot("L2"))},
+       [](DataDirectoryFiles*, Criteria*) {},
+       [](const CompileResult& r, const CompileResult& o) {
+         return static_cast<double>(r.totals.lots_included - o.totals.lots_included);
+       },
+       count},
+      {kVetFileName, kTreatmentRecordLength,
+       {encode_record(testing::treatment("L", 1)), encode_record(testing::treatment("L", 1))}, lot_l,
+       [](const CompileResult& r, const CompileResult&) { return currency_dollars(r.totals.vet_med_cost); }, count},
+      {kMedicineFileName, kTreatmentRecordLength,
+       {encode_record(testing::treatment("L", 1)), encode_record(testing::treatment("L", 1))}, lot_l,
+       [](const CompileResult& r, const CompileResult&) { return currency_dollars(r.totals.vet_med_cost); }, count},
+      {kMarketFileName, kMarketRecordLength, {encode_record(testing::sale("L", 1, 1)), encode_record(testing::sale("L", 1, 1))},
+       lot_l, [](const CompileResult& r, const CompileResult&) { return static_cast<double>(r.totals.market_head); },
+       count},
+      {kFeedFileName, kFeedRecordLength,
+       {encode_record(testing::feed_issue("corn", "L", "-1", "0")), encode_record(testing::feed_issue("corn", "L", "-1", "0"))},
+       lot_l, [](const CompileResult& r, const CompileResult&) { return r.totals.reference_feed_pounds; }, count},
+      // The pound factor of the first corn record: 2 when one record is there, else 1.
+      {kRationFileName, kRationRecordLength, {encode_record(RationRecord{"corn", 2}), encode_record(RationRecord{"corn", 3})},
+       [](DataDirectoryFiles* f, Criteria*) {
+         f->lots = {closed_lot("L")};
+         f->feeds = {testing::feed_issue("corn", "L", "-1", "0")};
+       },
+       [](const CompileResult& r, const CompileResult&) { return r.totals.reference_feed_pounds; },
+       [](std::size_t n) { return n >= 1 ? 2.0 : 1.0; }},
+      // Record 2 says PEN A is a windbreak: once it is read, "Open Lot" leaves L out.
+      {kFacilityFileName, kFacilityRecordLength,
+       {encode_record(FacilityRecord{"PEN B", 0.97f}), encode_record(FacilityRecord{"PEN A", 0.99f})},
+       [](DataDirectoryFiles* f, Criteria* c) {
+         f->lots = {closed_lot("L")};
+         f->lots[0].facility_name = "PEN A";
+         c->combo1[0] = "Open Lot";
+       },
+       [](const CompileResult& r, const CompileResult& o) {
+         return static_cast<double>(r.totals.lots_included - o.totals.lots_included);
+       },
+       [](std::size_t n) { return n >= 2 ? 0.0 : 1.0; }},
+  };
+  for (const Case& c : cases) {
+    const std::size_t record = c.record_length;
+    for (std::size_t length : {std::size_t{0}, record - 1, record, record + 1, 2 * record - 1, 2 * record, 2 * record + 1}) {
+      SCOPED_TRACE(std::string(c.file) + " of " + std::to_string(length) + " bytes");
+      DataDirectoryFiles files;
+      Criteria criteria = criteria_;
+      c.setup(&files, &criteria);
+      std::filesystem::remove_all(hostile());
+      std::filesystem::create_directories(hostile());
+      const CompileResult ordinary = run_compile(criteria, env_);  // HOSTILE still empty
+
+      testing::write_data_directory(hostile(), files);
+      std::vector<std::uint8_t> bytes = c.records[0];
+      bytes.insert(bytes.end(), c.records[1].begin(), c.records[1].end());
+      bytes.resize(length, 0xFF);
+      test_support::write_bytes(hostile() / c.file, bytes);
+      const CompileResult result = run_compile(criteria, env_);
+      ASSERT_EQ(result.directories.size(), 2u);
+      EXPECT_TRUE(result.directories[1].read) << result.directories[1].detail;
+      EXPECT_EQ(c.observed(result, ordinary), c.expected(length / record));
+    }
+  }
+}
+
+TEST_P(HostileRecordsTest, ADirectoryWhereADataFileShouldBeIsNotRead) {
+  for (const char* file : {kLotFileName, kFacilityFileName, kRationFileName, kFeedFileName, kVetFileName,
+                           kMedicineFileName, kMarketFileName}) {
+    SCOPED_TRACE(file);
+    DataDirectoryFiles files;
+    files.lots = {closed_lot("L")};
+    std::filesystem::remove_all(hostile());
+    testing::write_data_directory(hostile(), files);
+    std::filesystem::remove(hostile() / file);
+    std::filesystem::create_directories(hostile() / file / "inside");
+    expect_left_out(run_compile(criteria_, env_), NotReadReason::could_not_be_read, "directory");
+  }
+  // The operator record only makes the heading: the report comes with a notice.
+  std::filesystem::remove(drive_.path() / "DEREZEZ" / kOperatorFileName);
+  std::filesystem::create_directory(drive_.path() / "DEREZEZ" / kOperatorFileName);
+  std::filesystem::remove_all(hostile());
+  std::filesystem::create_directories(hostile());
+  const CompileResult result = run_compile(criteria_, env_);
+  ASSERT_EQ(result.outcome, RunOutcome::report);
+  ASSERT_EQ(result.notices.size(), 1u);
+  EXPECT_NE(result.notices[0].find("directory"), std::string::npos) << result.notices[0];
+}
+
+// A lot file or a market file of several gigabytes (here sparse: all but
+// free on disk) is refused at once, as no record file is that large, instead
+// of being read for minutes into gigabytes of memory.
+TEST_P(HostileRecordsTest, AMultiGigabyteSparseFileIsRefusedAtOnce) {
+  for (const char* file : {kLotFileName, kMarketFileName}) {
+    SCOPED_TRACE(file);
+    DataDirectoryFiles files;
+    files.lots = {closed_lot("L")};
+    std::filesystem::remove_all(hostile());
+    testing::write_data_directory(hostile(), files);
+    if (!std::filesystem::exists(hostile() / file)) test_support::write_bytes(hostile() / file, {});
+    std::filesystem::resize_file(hostile() / file, std::uintmax_t{3} << 30);
+
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    const auto start = std::chrono::steady_clock::now();
+    const CompileResult result = run_compile(criteria_, env_);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+
+    expect_left_out(result, NotReadReason::could_not_be_read, "more than a record file can hold");
+    EXPECT_LT(seconds, 5.0);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kilobytes more at the peak";
   }
 }
 
