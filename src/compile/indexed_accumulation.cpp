@@ -56,8 +56,9 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, last - first);
 }
 
-// Whether a stored feed name, trimmed and lower-cased, is `feed`, without
-// building the lower-cased text: most records are of other feeds.
+// Whether a stored feed name, trimmed and lower-cased, is `feed` (not
+// empty), without building the lower-cased text: most records are of other
+// feeds.
 class FeedNameTest {
  public:
   explicit FeedNameTest(std::string feed) : feed_(std::move(feed)) {
@@ -66,6 +67,10 @@ class FeedNameTest {
     lower_ = to_lower_cp1252(bytes);
   }
   bool operator()(std::string_view stored) const {
+    // Most names differ in their first letter.
+    if (!stored.empty() && stored[0] != ' ' && lower_[static_cast<unsigned char>(stored[0])] != feed_[0]) {
+      return false;
+    }
     const std::string_view name = trimmed(stored);
     if (name.size() != feed_.size()) return false;
     for (std::size_t i = 0; i < name.size(); ++i) {
@@ -111,17 +116,33 @@ std::uint64_t part_count(const RecordScan& scan) {
   return std::clamp<std::uint64_t>(scan.whole_records() / (4 * scan.records_per_read()), 1, processors);
 }
 
-// Scans the file once; keep(k, bytes, &records) adds what it keeps of record k.
-template <typename Record, typename Keep>
-IndexedFile<Record> index_file(const RecordScan& scan, const LotNameIndex& names, Keep keep) {
+// Scans the file once, in parts at once when it is large. Of each read, the
+// records that `wanted` accepts are keyed by the lot name at name_offset
+// (their places in the name table fetched meanwhile), then looked up;
+// keep(k, bytes) makes what is kept of record k for its lot's group.
+template <typename Record, typename Wanted, typename Keep>
+IndexedFile<Record> index_file(const RecordScan& scan, const LotNameIndex& names, std::size_t name_offset,
+                               std::size_t name_width, Wanted wanted, Keep keep) {
   const std::uint64_t parts = part_count(scan);
   const std::uint64_t records = scan.whole_records();
   auto index_part = [&](std::uint64_t p) {
     typename IndexedFile<Record>::Part part{GroupedRecords<Record>(names.groups()), Status::Ok()};
-    part.failure = scan.for_each(records * p / parts + 1, records * (p + 1) / parts,
-                                 [&](std::uint64_t k, std::span<const std::uint8_t> record) {
-                                   keep(k, record, &part.records);
-                                 });
+    std::vector<std::pair<std::size_t, LotNameIndex::Key>> keyed;
+    auto index_chunk = [&](const RecordChunk& chunk) {
+      keyed.clear();
+      for (std::size_t i = 0; i < chunk.count(); ++i) {
+        const std::span<const std::uint8_t> record = chunk.record(i);
+        if (!wanted(record)) continue;
+        keyed.emplace_back(i, LotNameIndex::key(TextField(record, name_offset, name_width).text()));
+        names.prefetch(keyed.back().second);
+      }
+      for (const auto& [i, key] : keyed) {
+        if (const std::optional<std::uint32_t> group = names.find(key)) {
+          part.records.add(*group, keep(chunk.first() + i, chunk.record(i)));
+        }
+      }
+    };
+    part.failure = scan.for_each_chunk(records * p / parts + 1, records * (p + 1) / parts, index_chunk);
     return part;
   };
   std::vector<std::future<typename IndexedFile<Record>::Part>> others;
@@ -135,29 +156,26 @@ IndexedFile<Record> index_file(const RecordScan& scan, const LotNameIndex& names
 IndexedFile<FeedIssue> index_feed_issues(const RecordScan& scan, const LotNameIndex& names, const std::string& feed) {
   const FeedNameTest is_the_feed(feed);
   return index_file<FeedIssue>(
-      scan, names, [&](std::uint64_t k, std::span<const std::uint8_t> record, GroupedRecords<FeedIssue>* kept) {
-        if (!is_the_feed(TextField(record, 4, 12).text())) return;
-        const std::optional<std::uint32_t> group = names.find(TextField(record, 81, 15).text());
-        if (!group) return;
-        kept->add(*group, FeedIssue{k, fast_number_from_text(TextField(record, 51, 15).text()),
-                                    fast_number_from_text(TextField(record, 66, 15).text())});
+      scan, names, 81, 15,
+      [&](std::span<const std::uint8_t> record) { return is_the_feed(TextField(record, 4, 12).text()); },
+      [](std::uint64_t k, std::span<const std::uint8_t> record) {
+        return FeedIssue{k, fast_number_from_text(TextField(record, 51, 15).text()),
+                         fast_number_from_text(TextField(record, 66, 15).text())};
       });
 }
 
 IndexedFile<std::int64_t> index_treatments(const RecordScan& scan, const LotNameIndex& names) {
   return index_file<std::int64_t>(
-      scan, names, [&](std::uint64_t, std::span<const std::uint8_t> record, GroupedRecords<std::int64_t>* kept) {
-        const std::optional<std::uint32_t> group = names.find(TextField(record, 4, 12).text());
-        if (group) kept->add(*group, decode_treatment(ByteView(record)).treatment_cost);
+      scan, names, 4, 12, [](std::span<const std::uint8_t>) { return true; },
+      [](std::uint64_t, std::span<const std::uint8_t> record) {
+        return decode_treatment(ByteView(record)).treatment_cost;
       });
 }
 
 IndexedFile<Sale> index_sales(const RecordScan& scan, const LotNameIndex& names) {
   return index_file<Sale>(
-      scan, names, [&](std::uint64_t k, std::span<const std::uint8_t> record, GroupedRecords<Sale>* kept) {
-        const std::optional<std::uint32_t> group = names.find(TextField(record, 4, 12).text());
-        if (group) kept->add(*group, Sale{k, decode_market(ByteView(record))});
-      });
+      scan, names, 4, 12, [](std::span<const std::uint8_t>) { return true; },
+      [](std::uint64_t k, std::span<const std::uint8_t> record) { return Sale{k, decode_market(ByteView(record))}; });
 }
 
 // Adds a lot's records of one file, then stops where reading record by

@@ -2,8 +2,6 @@
 
 #include <bit>
 
-#include "records/text.h"
-
 namespace closeout {
 
 LotNameIndex::LotNameIndex(const LotList& lots) : slot_groups_(lots.slots.size(), 0) {
@@ -13,24 +11,20 @@ LotNameIndex::LotNameIndex(const LotList& lots) : slot_groups_(lots.slots.size()
   mask_ = places_.size() - 1;
   for (std::size_t r = 1; r < lots.slots.size(); ++r) {
     if (lots.slots[r].empty()) continue;
-    const std::string_view name = trim_spaces(lots.slots[r]);
-    if (const std::optional<std::uint32_t> group = find_trimmed(name)) {
+    const Key name = key(lots.slots[r]);
+    if (const std::optional<std::uint32_t> group = find(name)) {
       slot_groups_[r] = *group;
       continue;
     }
     const auto group = static_cast<std::uint32_t>(groups_++);
     slot_groups_[r] = group;
-    if (name.size() > 16) {
-      long_names_.emplace(name, group);
+    if (name.length > 16) {
+      long_names_.emplace(name.long_name, group);
       continue;
     }
-    Place place;
-    words(name, &place.low, &place.high);
-    place.length = static_cast<std::uint32_t>(name.size());
-    place.group = group;
-    std::uint64_t p = hash(place.low, place.high, name.size()) & mask_;
+    std::uint64_t p = name.hash & mask_;
     while (places_[p].group != kEmpty) p = (p + 1) & mask_;
-    places_[p] = place;
+    places_[p] = Place{name.low, name.high, static_cast<std::uint32_t>(name.length), group};
   }
 }
 

@@ -29,51 +29,61 @@ class LotNameIndex {
   // The group of the included lot in slot r.
   std::uint32_t group_of_slot(std::size_t r) const { return slot_groups_[r]; }
 
-  // The group of a lot name as a record stores it (trimmed here), if any
-  // included lot has that name.
-  std::optional<std::uint32_t> find(std::string_view stored_name) const {
+  // A lot name as a record stores it, trimmed, ready to be looked up.
+  struct Key {
+    std::size_t length = 0;  // of the trimmed name
+    std::uint64_t low = 0;   // its first eight bytes, zero-filled
+    std::uint64_t high = 0;  // its next eight
+    std::uint64_t hash = 0;
+    std::string long_name;   // a name of more than 16 bytes
+  };
+  static Key key(std::string_view stored_name) {
     std::size_t first = 0;
     std::size_t last = stored_name.size();
     while (first < last && stored_name[first] == ' ') ++first;
     while (last > first && stored_name[last - 1] == ' ') --last;
-    return find_trimmed(stored_name.substr(first, last - first));
+    const std::string_view name = stored_name.substr(first, last - first);
+    Key key;
+    key.length = name.size();
+    if (name.size() > 16) {
+      key.long_name = name;
+      return key;
+    }
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      (i < 8 ? key.low : key.high) |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * (i % 8));
+    }
+    std::uint64_t h = (key.low * 0x9E3779B97F4A7C15ULL) ^ (key.high * 0xC2B2AE3D27D4EB4FULL) ^ name.size();
+    h ^= h >> 29;
+    h *= 0xD6E8FEB86659FD93ULL;
+    key.hash = h ^ (h >> 32);
+    return key;
   }
+
+  // Asks for the key's place in the table to be fetched into the cache: the
+  // records of a read are keyed first and looked up after, so that their
+  // places come from memory all at once rather than one after another.
+  void prefetch(const Key& key) const { __builtin_prefetch(&places_[key.hash & mask_]); }
+
+  // The group of the key's name, if any included lot has that name.
+  std::optional<std::uint32_t> find(const Key& key) const {
+    if (key.length > 16) return find_long(key.long_name);
+    for (std::uint64_t p = key.hash & mask_; places_[p].group != kEmpty; p = (p + 1) & mask_) {
+      const Place& place = places_[p];
+      if (place.low == key.low && place.high == key.high && place.length == key.length) return place.group;
+    }
+    return std::nullopt;
+  }
+  std::optional<std::uint32_t> find(std::string_view stored_name) const { return find(key(stored_name)); }
 
  private:
   struct Place {
-    std::uint64_t low = 0;   // the name's first eight bytes, zero-filled
-    std::uint64_t high = 0;  // its next eight
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
     std::uint32_t length = 0;
     std::uint32_t group = kEmpty;
   };
   static constexpr std::uint32_t kEmpty = UINT32_MAX;
 
-  // The bytes of a name of up to 16 bytes as two little words.
-  static void words(std::string_view name, std::uint64_t* low, std::uint64_t* high) {
-    *low = 0;
-    *high = 0;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-      (i < 8 ? *low : *high) |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * (i % 8));
-    }
-  }
-  static std::uint64_t hash(std::uint64_t low, std::uint64_t high, std::size_t length) {
-    std::uint64_t h = (low * 0x9E3779B97F4A7C15ULL) ^ (high * 0xC2B2AE3D27D4EB4FULL) ^ length;
-    h ^= h >> 29;
-    h *= 0xD6E8FEB86659FD93ULL;
-    return h ^ (h >> 32);
-  }
-
-  std::optional<std::uint32_t> find_trimmed(std::string_view name) const {
-    if (name.size() > 16) return find_long(name);
-    std::uint64_t low = 0;
-    std::uint64_t high = 0;
-    words(name, &low, &high);
-    for (std::uint64_t p = hash(low, high, name.size()) & mask_; places_[p].group != kEmpty; p = (p + 1) & mask_) {
-      const Place& place = places_[p];
-      if (place.low == low && place.high == high && place.length == name.size()) return place.group;
-    }
-    return std::nullopt;
-  }
   std::optional<std::uint32_t> find_long(std::string_view name) const;
 
   std::vector<Place> places_;  // open addressing, linear probing, at most half full

@@ -54,10 +54,32 @@ Status RecordScan::read_whole(std::vector<std::uint8_t>* bytes, std::uint64_t* f
   return status;
 }
 
+Status RecordScan::read_alone(std::uint64_t first, std::uint64_t count, Status failure,
+                              std::vector<std::uint8_t>* buffer, RecordChunk* chunk, std::uint64_t* failed) const {
+  buffer->assign(static_cast<std::size_t>(count) * record_length_, 0);
+  chunk->sizes_.clear();
+  std::vector<std::uint8_t> record;
+  for (std::uint64_t k = first; k < first + count; ++k) {
+    std::size_t bytes = 0;
+    Status own = read_records(k, 1, &record, &bytes);
+    if (!own.ok()) {
+      *failed = k;
+      failure = own;
+      break;
+    }
+    std::copy_n(record.begin(), bytes,
+                buffer->begin() + static_cast<std::ptrdiff_t>(chunk->sizes_.size() * record_length_));
+    chunk->sizes_.push_back(bytes);
+  }
+  // When none failed alone, the read's failure stands at its first record.
+  chunk->count_ = *failed == first ? 0 : chunk->sizes_.size();
+  chunk->data_ = buffer->data();
+  return failure;
+}
+
 Status RecordScan::read_records(std::uint64_t first, std::uint64_t count, std::vector<std::uint8_t>* buffer,
                                 std::size_t* bytes_read) const {
   buffer->resize(static_cast<std::size_t>(count) * record_length_);
-  const std::lock_guard<std::mutex> one_at_a_time(*reading_);
   return file_->read_at((first - 1) * record_length_, *buffer, bytes_read);
 }
 

@@ -2,14 +2,13 @@
 // Reads the whole records of a data file from the first to the last in large
 // reads instead of one read per record, giving each record the bytes that
 // reading it alone would give. A partial last record is never read. Parts of
-// one file may be scanned at the same time from several threads; their
-// reads are taken one at a time.
+// one file may be scanned at the same time from several threads, so the
+// file's read_at must allow that (pread does).
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -18,6 +17,29 @@
 #include "records/status.h"
 
 namespace closeout {
+
+// The records that one read gave: record first + i is record(i), shorter
+// than a record only where the file ended early.
+class RecordChunk {
+ public:
+  std::uint64_t first() const { return first_; }
+  std::size_t count() const { return count_; }
+  std::span<const std::uint8_t> record(std::size_t i) const {
+    const std::size_t offset = i * record_length_;
+    if (!sizes_.empty()) return {data_ + offset, sizes_[i]};
+    if (offset >= bytes_) return {};
+    return {data_ + offset, std::min(record_length_, bytes_ - offset)};
+  }
+
+ private:
+  friend class RecordScan;
+  std::uint64_t first_ = 1;
+  std::size_t count_ = 0;
+  const std::uint8_t* data_ = nullptr;
+  std::size_t bytes_ = 0;  // what the read gave
+  std::size_t record_length_ = 1;
+  std::vector<std::size_t> sizes_;  // each record's own, when they were read one by one
+};
 
 class RecordScan {
  public:
@@ -30,22 +52,32 @@ class RecordScan {
 
   std::uint64_t length() const { return file_ ? file_->size() : 0; }
   std::uint64_t whole_records() const { return length() / record_length_; }
-  // Records per read: a part of fewer records is not worth a thread.
+  // Records per read: about 128 KiB, few reads, and the records are still in
+  // the processor's cache when they are visited.
   std::uint64_t records_per_read() const {
     return std::max<std::uint64_t>(1, (std::uint64_t{128} << 10) / record_length_);
   }
 
-  // Calls visit(k, bytes) for k = first .. last in order. bytes is shorter
-  // than a record only where the file ended early. A failed read fails the
-  // scan where reading record by record fails: the records before the
-  // failing one are visited, then *failed_record (when given) is set to its
-  // number and the failure returned.
-  template <typename Visit>
-  Status for_each(std::uint64_t first, std::uint64_t last, Visit&& visit,
-                  std::uint64_t* failed_record = nullptr) const;
+  // Calls visit_chunk(chunk) for the records first .. last in order, a read
+  // at a time. A failed read fails the scan where reading record by record
+  // fails: the records before the failing one are visited, then
+  // *failed_record (when given) is set to its number and the failure
+  // returned. Data that did not come when asked for is not trusted: when
+  // the records of a failed read each read on their own, the failure stands
+  // at the first of them.
+  template <typename VisitChunk>
+  Status for_each_chunk(std::uint64_t first, std::uint64_t last, VisitChunk&& visit_chunk,
+                        std::uint64_t* failed_record = nullptr) const;
+
+  // The same, a record at a time: visit(k, bytes) for k = 1 .. whole_records().
   template <typename Visit>
   Status for_each(Visit&& visit, std::uint64_t* failed_record = nullptr) const {
-    return for_each(1, whole_records(), std::forward<Visit>(visit), failed_record);
+    return for_each_chunk(
+        1, whole_records(),
+        [&](const RecordChunk& chunk) {
+          for (std::size_t i = 0; i < chunk.count(); ++i) visit(chunk.first() + i, chunk.record(i));
+        },
+        failed_record);
   }
 
   // Every whole record in one read into *bytes, for a file to be held in
@@ -58,46 +90,37 @@ class RecordScan {
   // is what the file gave.
   Status read_records(std::uint64_t first, std::uint64_t count, std::vector<std::uint8_t>* buffer,
                       std::size_t* bytes_read) const;
+  // The records of a read that failed, each read alone, up to the first that
+  // fails again: *failed is its number, or first when none does.
+  Status read_alone(std::uint64_t first, std::uint64_t count, Status failure, std::vector<std::uint8_t>* buffer,
+                    RecordChunk* chunk, std::uint64_t* failed) const;
 
   std::shared_ptr<RandomAccessFile> file_;
   std::size_t record_length_ = 1;
-  std::unique_ptr<std::mutex> reading_ = std::make_unique<std::mutex>();
 };
 
-template <typename Visit>
-Status RecordScan::for_each(std::uint64_t first_record, std::uint64_t last, Visit&& visit,
-                            std::uint64_t* failed_record) const {
-  // About 128 KiB a read: few reads, and the records are still in the
-  // processor's cache when they are visited.
+template <typename VisitChunk>
+Status RecordScan::for_each_chunk(std::uint64_t first_record, std::uint64_t last, VisitChunk&& visit_chunk,
+                                  std::uint64_t* failed_record) const {
   const std::uint64_t per_read = records_per_read();
-  std::vector<std::uint8_t> chunk;
+  std::vector<std::uint8_t> buffer;
+  RecordChunk chunk;
+  chunk.record_length_ = record_length_;
   for (std::uint64_t first = first_record; first <= last; first += per_read) {
     const std::uint64_t count = std::min(per_read, last - first + 1);
     std::size_t bytes = 0;
-    Status status = read_records(first, count, &chunk, &bytes);
+    Status status = read_records(first, count, &buffer, &bytes);
+    chunk.first_ = first;
     if (status.ok()) {
-      for (std::uint64_t i = 0; i < count; ++i) {
-        const std::size_t offset = static_cast<std::size_t>(i) * record_length_;
-        const std::size_t size = offset >= bytes ? 0 : std::min(record_length_, bytes - offset);
-        visit(first + i, std::span<const std::uint8_t>(chunk.data() + offset, size));
-      }
+      chunk.count_ = static_cast<std::size_t>(count);
+      chunk.data_ = buffer.data();
+      chunk.bytes_ = bytes;
+      visit_chunk(chunk);
       continue;
     }
-    // Read the records alone to find the first that fails. When each reads
-    // now, the failure stands at the first record of the chunk: data that
-    // did not come when asked for is not trusted.
-    std::vector<std::vector<std::uint8_t>> read_alone;
     std::uint64_t failed = first;
-    for (std::uint64_t k = first; k < first + count; ++k) {
-      Status own = read_records(k, 1, &chunk, &bytes);
-      if (!own.ok()) {
-        status = own;
-        failed = k;
-        break;
-      }
-      read_alone.emplace_back(chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(bytes));
-    }
-    for (std::uint64_t k = first; k < failed; ++k) visit(k, std::span<const std::uint8_t>(read_alone[k - first]));
+    status = read_alone(first, count, status, &buffer, &chunk, &failed);
+    visit_chunk(chunk);
     if (failed_record) *failed_record = failed;
     return status;
   }

@@ -42,13 +42,16 @@ class RecordScanTest : public ::testing::Test {
     RecordScan file;
     Status status = RecordScan::open(fs, dir_.path(), kFeedFileName, kLength, &file);
     if (!status.ok()) return status;
-    return file.for_each(first, last == 0 ? file.whole_records() : last,
-                         [&](std::uint64_t k, std::span<const std::uint8_t> record) {
-                           const std::string amount = decode_feed(ByteView(record)).fed_amount;
-                           EXPECT_EQ(amount.substr(0, amount.find(' ')), std::to_string(k));
-                           amounts->push_back(amount.substr(0, amount.find(' ')));
-                         },
-                         failed);
+    return file.for_each_chunk(
+        first, last == 0 ? file.whole_records() : last,
+        [&](const RecordChunk& chunk) {
+          for (std::size_t i = 0; i < chunk.count(); ++i) {
+            const std::string amount = decode_feed(ByteView(chunk.record(i))).fed_amount;
+            amounts->push_back(amount.substr(0, amount.find(' ')));
+            EXPECT_EQ(amounts->back(), std::to_string(chunk.first() + i));
+          }
+        },
+        failed);
   }
 
   test_support::TempDir dir_;

@@ -22,11 +22,16 @@ class FaultyFile final : public RandomAccessFile {
 
   Status read_at(std::uint64_t offset, std::span<std::uint8_t> out,
                  std::size_t* bytes_read) override {
-    ++state_->reads[name_];
-    state_->read_log.push_back(path_);
-    const auto failing = state_->failing_reads.find(name_);
-    if ((failing != state_->failing_reads.end() && offset + out.size() > failing->second) ||
-        static_cast<int>(state_->read_log.size()) == state_->failing_read_number) {
+    bool fails = false;
+    {
+      const std::lock_guard<std::mutex> one_at_a_time(state_->reading);
+      ++state_->reads[name_];
+      state_->read_log.push_back(path_);
+      const auto failing = state_->failing_reads.find(name_);
+      fails = (failing != state_->failing_reads.end() && offset + out.size() > failing->second) ||
+              static_cast<int>(state_->read_log.size()) == state_->failing_read_number;
+    }
+    if (fails) {
       *bytes_read = 0;
       return Status::IoError("cannot read " + path_.string() + ": injected fault");
     }

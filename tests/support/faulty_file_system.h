@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -61,6 +62,7 @@ class FaultyFileSystem final : public FileSystem {
                    std::filesystem::path* out) const override;
 
   struct State {
+    std::mutex reading;  // reads may come from several threads at once
     std::set<std::string> failing_opens;
     std::map<std::string, std::uint64_t> failing_reads;
     std::set<std::filesystem::path> failing_lists;
