@@ -48,7 +48,7 @@ Status add_lot_fields(const LotRecord& lot, RunTotals* t) {
             add_checked(t->lot_cost_total, lot.other_cost_2) &&
             add_checked(t->lot_cost_total, lot.other_cost_1) &&
             add_checked(t->feed_dry_matter, lot.feed_dry_matter);
-  return ok ? Status::Ok() : fault("the figures of lot " + cp1252_to_utf8(trim_spaces(lot.lot_name)));
+  return ok ? Status::Ok() : fault("the figures of lot " + cp1252_for_display(trim_spaces(lot.lot_name)));
 }
 
 Status add_feed_issue(double fed_amount, double fed_cost, std::uint64_t k, RunTotals* t) {

@@ -56,7 +56,7 @@ ReportLine right_figure(const Figure& figure) {
   return line({text_at(45, figure.label), figure_at(70, figure)});
 }
 
-std::string shown(const std::string& cp1252) { return cp1252_to_utf8(cp1252); }
+std::string shown(const std::string& cp1252) { return cp1252_for_display(cp1252); }
 
 // "(123) 456 - 7890"; blank digits keep the punctuation.
 std::string phone_text(const std::string& digits) {

@@ -154,6 +154,16 @@ std::string cp1252_to_utf8(std::string_view bytes) {
   return out;
 }
 
+std::string cp1252_for_display(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    append_utf8(byte < 0x20 || byte == 0x7F ? kReplacement : code_point_of(byte), &out);
+  }
+  return out;
+}
+
 std::string utf8_to_cp1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());

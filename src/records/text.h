@@ -19,6 +19,12 @@ std::string to_lower_cp1252(std::string_view text);
 // so that the result is always valid UTF-8 that shows what was stored.
 std::string cp1252_to_utf8(std::string_view bytes);
 
+// The same for a text shown to the user (a report heading, a message): the
+// control characters, which the record product never stores in a text, show
+// as U+FFFD too, so that a damaged record cannot break a report line or send
+// escape sequences to a terminal.
+std::string cp1252_for_display(std::string_view bytes);
+
 // UTF-8 to Windows-1252; a character without a Windows-1252 byte becomes '?'.
 // Malformed UTF-8 sequences become '?' byte by byte.
 std::string utf8_to_cp1252(std::string_view utf8);
