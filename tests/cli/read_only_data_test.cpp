@@ -23,6 +23,7 @@
 
 #include "compile/data_directory_writer.h"
 #include "records/directory_list.h"
+#include "records/market_record.h"
 #include "support/record_writer.h"
 #include "support/temp_dir.h"
 
@@ -207,6 +208,17 @@ TEST_F(ReadOnlyDataTest, CloseoutReportChangesNothingAndCreatesNothing) {
   EXPECT_NE(text.out.find("Lots Included:"), std::string::npos) << text.out;
   EXPECT_NE(text.out.find(" 12\n"), std::string::npos) << "the four directories' 12 lots were read\n" << text.out;
   EXPECT_EQ(fingerprints(tree_), before);
+}
+
+// A file that its permissions do not let us read is not skipped quietly:
+// its directory is left out whole and the user is told why.
+TEST_F(ReadOnlyDataTest, AFileThePermissionsDenyLeavesItsDirectoryOutAndSaysWhy) {
+  std::filesystem::permissions(tree_ / "PEN2" / kMarketFileName, std::filesystem::perms::none);
+  const ProgramRun run = report("text");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("Not read: C:\\PEN2 (could not be read)"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Permission denied"), std::string::npos) << run.err;
+  EXPECT_NE(run.out.find(" 9\n"), std::string::npos) << "the other directories' 9 lots\n" << run.out;
 }
 
 #ifdef CLOSEOUT_HISTORY_PROGRAM

@@ -7,7 +7,6 @@
 // directory (indexed, record by record) are put through every case.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
@@ -259,15 +258,6 @@ TEST_P(CompileFaultInjectionTest, ADirectoryWhoseListingIsDeniedIsNotReadAsEmpty
   FaultyFileSystem fs;
   fs.fail_list(directory("PEN3"));
   expect_rolled_back(run(fs), "PEN3", run_without("PEN3"), NotReadReason::could_not_be_read, "PEN3");
-}
-
-// The same with the real file system's permissions, where they hold (not as root).
-TEST_P(CompileFaultInjectionTest, RealPermissionsDenyingAFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
-  const CompileResult without = run_without("PEN2");
-  std::filesystem::permissions(directory("PEN2") / kMarketFileName, std::filesystem::perms::none);
-  expect_rolled_back(clean_run(), "PEN2", without, NotReadReason::could_not_be_read, "Permission denied");
-  std::filesystem::permissions(directory("PEN2") / kMarketFileName, std::filesystem::perms::owner_all);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothReadStrategies, CompileFaultInjectionTest,
