@@ -86,8 +86,8 @@ OperatorRecord operation() {
   return OperatorRecord{"ZEB FEEDERS", "RR 2 BOX 14", "3085551234", "HASTINGS NE", "68901"};
 }
 
-// Lots with every hostile float in every summed field, and currency at its limits.
-std::vector<LotRecord> hostile_lots() {
+// Lots with every hostile float in every summed field.
+std::vector<LotRecord> hostile_summed_lots() {
   std::vector<LotRecord> lots;
   for (float value : hostile_floats()) {
     LotRecord lot = closed_lot("HOSTILE");
@@ -97,11 +97,25 @@ std::vector<LotRecord> hostile_lots() {
       *field = value;
     }
     lots.push_back(lot);
+  }
+  return lots;
+}
+
+// Closing figures that only add up to zero for finite values.
+std::vector<LotRecord> hostile_closing_lots() {
+  std::vector<LotRecord> lots;
+  for (float value : hostile_floats()) {
     LotRecord closing = closed_lot("CLOSING");
     closing.closing_figure_1 = value;
     closing.closing_figure_3 = -value;
     lots.push_back(closing);
   }
+  return lots;
+}
+
+// Currency and whole numbers at their limits.
+std::vector<LotRecord> hostile_money_lots() {
+  std::vector<LotRecord> lots;
   for (std::int64_t value : hostile_currencies()) {
     LotRecord lot = closed_lot("MONEY");
     for (std::int64_t* field : {&lot.purchase_cost, &lot.feed_cost, &lot.other_cost_1, &lot.other_cost_2, &lot.income}) {
@@ -111,10 +125,23 @@ std::vector<LotRecord> hostile_lots() {
     lot.head_days = lot.head_in;
     lots.push_back(lot);
   }
+  return lots;
+}
+
+std::vector<LotRecord> hostile_text_lots() {
+  std::vector<LotRecord> lots;
   for (const std::string& text : hostile_texts()) {
     LotRecord lot = closed_lot(text);
     lot.origin = lot.facility_name = lot.start_date = lot.age_code = text;
     lots.push_back(lot);
+  }
+  return lots;
+}
+
+std::vector<LotRecord> hostile_lots() {
+  std::vector<LotRecord> lots;
+  for (const auto& some : {hostile_summed_lots(), hostile_closing_lots(), hostile_money_lots(), hostile_text_lots()}) {
+    lots.insert(lots.end(), some.begin(), some.end());
   }
   return lots;
 }
@@ -271,14 +298,24 @@ Seeds compile_run_seeds() {
   add(&directories, realistic_directory(2, false));
   seeds["three-directories"] = serialize_compile_input(directories);
 
-  fuzz::CompileInput hostile = with_choices({{fuzz::kBox15, "C:\\PEN2"}, {fuzz::kReferenceFeed, "corn"}});
-  add(&hostile, realistic_directory(0, false));
-  add(&hostile, {{1, 0, false, false, file_of(hostile_lots())},
-                 {1, 2, false, false, file_of(std::vector<RationRecord>{{"corn", INFINITY}})},
-                 {1, 3, false, false, file_of(hostile_feeds("HOSTILE"))},
-                 {1, 4, false, false, file_of(hostile_treatments("MONEY"))},
-                 {1, 6, false, false, file_of(hostile_sales("CLOSING"))}});
-  seeds["hostile-figures"] = serialize_compile_input(hostile);
+  // PEN2 holds one kind of hostile record per seed, beside an ordinary default directory.
+  const std::vector<std::pair<std::string, std::vector<fuzz::DataFileChunk>>> hostile{
+      {"hostile-lot-figures", {{1, 0, false, false, file_of(hostile_summed_lots())}}},
+      {"hostile-closing-figures", {{1, 0, false, false, file_of(hostile_closing_lots())}}},
+      {"hostile-currency",
+       {{1, 0, false, false, file_of(hostile_money_lots())}, {1, 4, false, false, file_of(hostile_treatments("MONEY"))}}},
+      {"hostile-sales-and-feeds",
+       {{1, 0, false, false, file_of(std::vector<LotRecord>{closed_lot("LOT1")})},
+        {1, 2, false, false, file_of(std::vector<RationRecord>{{"corn", INFINITY}, {"corn", 1}})},
+        {1, 3, false, false, file_of(hostile_feeds("LOT1"))},
+        {1, 6, false, false, file_of(hostile_sales("LOT1"))}}},
+  };
+  for (const auto& [name, chunks] : hostile) {
+    fuzz::CompileInput input = with_choices({{fuzz::kBox15, "C:\\PEN2"}, {fuzz::kReferenceFeed, "corn"}});
+    add(&input, realistic_directory(0, false));
+    add(&input, chunks);
+    seeds[name] = serialize_compile_input(input);
+  }
 
   fuzz::CompileInput texts;
   add(&texts, realistic_directory(0, false));
