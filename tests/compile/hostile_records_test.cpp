@@ -116,7 +116,7 @@ class HostileRecordsTest : public ::testing::TestWithParam<ReadStrategy> {
     }
   }
 
-  static const Figure& figure(const CompileResult& result, const std::string& label) {
+  static Figure figure(const CompileResult& result, const std::string& label) {
     for (const Figure& f : result.figures.in_report_order()) {
       if (f.label == label) return f;
     }

@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -45,27 +46,36 @@ constexpr std::uint32_t kAuditArch = AUDIT_ARCH_AARCH64;
 constexpr std::uint32_t kAuditArch = 0;  // no filter: the tests skip
 #endif
 
+// A test of one argument of a system call: only calls that pass it fail.
+struct ArgumentTest {
+  unsigned index;
+  std::uint32_t value;
+  bool any_bit = false;  // true: (argument & value) != 0; false: argument == value
+};
+
 // One step of the save, as the system calls that carry it out.
 struct FailingStep {
   const char* step;
   const char* reported;  // what the save's message says went wrong
   std::vector<long> syscalls;
   int error;
-  bool only_when_creating = false;  // openat: only opens with O_CREAT fail
+  std::optional<ArgumentTest> only_when;  // else every call fails
 };
 
-std::vector<FailingStep> failing_steps() {
+// `list_size`: the bytes the save writes; the sanitizers' runtimes write too,
+// to pipes of their own, and must not fail.
+std::vector<FailingStep> failing_steps(std::uint32_t list_size) {
   return {
-      {"reading the old list", "cannot read", {SYS_pread64}, EIO},
-      {"creating the new file", "cannot write in", {SYS_openat}, ENOSPC, true},
-      {"writing it", "No space left", {SYS_write}, ENOSPC},
-      {"setting its permissions", "Operation not permitted", {SYS_fchmod}, EPERM},
-      {"syncing it", "Input/output error", {SYS_fsync}, EIO},
-      {"closing it", "Input/output error", {SYS_close}, EIO},
+      {"reading the old list", "cannot read", {SYS_pread64}, EIO, {}},
+      {"creating the new file", "cannot write in", {SYS_openat}, ENOSPC, ArgumentTest{2, O_CREAT, true}},
+      {"writing it", "No space left", {SYS_write}, ENOSPC, ArgumentTest{2, list_size}},
+      {"setting its permissions", "Operation not permitted", {SYS_fchmod}, EPERM, {}},
+      {"syncing it", "Input/output error", {SYS_fsync}, EIO, {}},
+      {"closing it", "Input/output error", {SYS_close}, EIO, {}},
 #ifdef SYS_rename
-      {"renaming it over the old list", "cannot replace", {SYS_rename, SYS_renameat, SYS_renameat2}, EXDEV},
+      {"renaming it over the old list", "cannot replace", {SYS_rename, SYS_renameat, SYS_renameat2}, EXDEV, {}},
 #else
-      {"renaming it over the old list", "cannot replace", {SYS_renameat, SYS_renameat2}, EXDEV},
+      {"renaming it over the old list", "cannot replace", {SYS_renameat, SYS_renameat2}, EXDEV, {}},
 #endif
   };
 }
@@ -81,16 +91,18 @@ bool make_step_fail(const FailingStep& failing) {
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
   };
   const auto fail = static_cast<std::uint32_t>(SECCOMP_RET_ERRNO | (failing.error & SECCOMP_RET_DATA));
+  const std::optional<ArgumentTest>& test = failing.only_when;
   for (long nr : failing.syscalls) {
-    // Not this call: on to the next call's test (past the flag test for openat).
-    const auto skip = static_cast<std::uint8_t>(failing.only_when_creating ? 4 : 1);
+    // Not this call: on to the next call's test, past the argument test if any.
+    const auto skip = static_cast<std::uint8_t>(test ? 4 : 1);
     program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(nr), 0, skip));
-    if (failing.only_when_creating) {
-      program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])));
-      program.push_back(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_CREAT, 0, 1));
+    if (test) {
+      program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS,
+                                 static_cast<std::uint32_t>(offsetof(seccomp_data, args) + 8 * test->index)));
+      program.push_back(BPF_JUMP(BPF_JMP | (test->any_bit ? BPF_JSET : BPF_JEQ) | BPF_K, test->value, 0, 1));
     }
     program.push_back(BPF_STMT(BPF_RET | BPF_K, fail));
-    if (failing.only_when_creating) program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    if (test) program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
   }
   program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
   sock_fprog fprog{static_cast<unsigned short>(program.size()), program.data()};
@@ -98,7 +110,8 @@ bool make_step_fail(const FailingStep& failing) {
          ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &fprog) == 0;
 }
 
-enum ChildExit { kSaveFailed = 0, kSaveSucceeded = 1, kNoFilter = 2 };
+// Apart from 1, which the sanitizers exit with.
+enum ChildExit { kSaveFailed = 10, kSaveSucceeded = 11, kNoFilter = 12 };
 
 class DirectoryListAtomicSaveTest : public ::testing::Test {
  protected:
@@ -147,7 +160,7 @@ TEST_F(DirectoryListAtomicSaveTest, AFailureAtAnyStepLeavesTheOldListWholeAndNoT
   ASSERT_NE(shared, MAP_FAILED);
   char* message = static_cast<char*>(shared);
 
-  for (const FailingStep& failing : failing_steps()) {
+  for (const FailingStep& failing : failing_steps(static_cast<std::uint32_t>(saved(boxes_).size()))) {
     SCOPED_TRACE(failing.step);
     message[0] = '\0';
     const pid_t child = ::fork();
