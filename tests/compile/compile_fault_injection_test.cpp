@@ -93,14 +93,15 @@ class CompileFaultInjectionTest : public ::testing::TestWithParam<ReadStrategy> 
     testing::write_data_directory(directory(name), files);
   }
 
-  CompileResult run(const FaultyFileSystem& fs) const {
+  CompileResult run(const FaultyFileSystem& fs) const { return run(fs, criteria_); }
+  CompileResult run(const FaultyFileSystem& fs, const Criteria& criteria) const {
     CompileEnvironment env;
     env.fs = &fs;
     env.read_strategy = GetParam();
     env.drives = DriveMap();
     env.drives.set('C', drive_.path());
     env.start = CurrentDirectory{drive_.path(), drive_.path(), 'C'};
-    return run_compile(criteria_, env);
+    return run_compile(criteria, env);
   }
 
   CompileResult clean_run() const { return run(FaultyFileSystem()); }
@@ -151,12 +152,7 @@ TEST_P(CompileFaultInjectionTest, TheFixtureReadsEveryDirectoryAndAFailedOneCoun
   // A directory whose lot file cannot be opened counts as if it were not listed.
   Criteria without_pen2 = criteria_;
   without_pen2.text2[15].clear();
-  CompileEnvironment env;
-  env.read_strategy = GetParam();
-  env.drives = DriveMap();
-  env.drives.set('C', drive_.path());
-  env.start = CurrentDirectory{drive_.path(), drive_.path(), 'C'};
-  EXPECT_EQ(describe(run_without("PEN2").totals), describe(run_compile(without_pen2, env).totals));
+  EXPECT_EQ(describe(run_without("PEN2").totals), describe(run(FaultyFileSystem(), without_pen2).totals));
 }
 
 TEST_P(CompileFaultInjectionTest, TheNthOpenFailing) {

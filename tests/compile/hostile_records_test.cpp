@@ -8,9 +8,7 @@
 // read", and the others are reported as if it were not there. Both ways of
 // reading a directory (indexed, record by record) are put through each case.
 
-#include <fcntl.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -19,15 +17,14 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "compile/compile_run.h"
 #include "compile/data_directory_writer.h"
 #include "compile/number_text.h"
-#include "records/data_path.h"
 #include "records/lot_record.h"
-#include "records/record_file.h"
 #include "support/record_writer.h"
 #include "support/temp_dir.h"
 
