@@ -2,7 +2,8 @@
 // compile_input.h), then every renderer. Beyond not crashing: the run always
 // ends, a directory not read says why, the lots included add up over the
 // directories read, and the text, CSV and JSON outputs are valid UTF-8, the
-// CSV splits into two fields a row and the JSON has no raw control bytes.
+// CSV splits into two fields a row and the JSON has no raw control bytes;
+// and both ways of reading a directory give the same result, bit for bit.
 #include <set>
 
 #include "compile/compile_run.h"
@@ -71,5 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CompileResult result = run_compile(criteria, env);
   fuzz::check_result(result);
   fuzz::check_outputs(result, criteria);
+
+  // The reading of each file once, indexed, gives what reading record by record gives.
+  env.read_strategy = ReadStrategy::record_by_record;
+  const CompileResult reference = run_compile(criteria, env);
+  fuzz::require(render_json(result, criteria) == render_json(reference, criteria),
+                "indexed reading gives the record-by-record result");
   return 0;
 }
