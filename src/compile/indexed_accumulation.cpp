@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <future>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "compile/criteria_text.h"
@@ -57,8 +56,8 @@ std::string_view trimmed(std::string_view text) {
 }
 
 // Whether a stored feed name, trimmed and lower-cased, is `feed` (not
-// empty), without building the lower-cased text: most records are of other
-// feeds.
+// empty), without building the lower-cased text. A file names a few feeds
+// over and over, so the answer for each stored name, by its bytes, is kept.
 class FeedNameTest {
  public:
   explicit FeedNameTest(std::string feed) : feed_(std::move(feed)) {
@@ -66,11 +65,29 @@ class FeedNameTest {
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i);
     lower_ = to_lower_cp1252(bytes);
   }
-  bool operator()(std::string_view stored) const {
-    // Most names differ in their first letter.
-    if (!stored.empty() && stored[0] != ' ' && lower_[static_cast<unsigned char>(stored[0])] != feed_[0]) {
-      return false;
+  bool operator()(std::string_view stored) {
+    if (stored.size() != kWidth) return is_the_feed(stored);
+    std::uint64_t head = 0;
+    std::uint32_t tail = 0;
+    std::memcpy(&head, stored.data(), sizeof head);
+    std::memcpy(&tail, stored.data() + sizeof head, sizeof tail);
+    Answer& answer = answers_[((head ^ tail) * 0x9E3779B97F4A7C15ULL) >> 58];
+    if (!answer.known || answer.head != head || answer.tail != tail) {
+      answer = Answer{head, tail, true, is_the_feed(stored)};
     }
+    return answer.is_the_feed;
+  }
+
+ private:
+  static constexpr std::size_t kWidth = 12;  // of the stored name
+  struct Answer {
+    std::uint64_t head = 0;  // the name's first eight bytes
+    std::uint32_t tail = 0;  // and its last four
+    bool known = false;
+    bool is_the_feed = false;
+  };
+
+  bool is_the_feed(std::string_view stored) const {
     const std::string_view name = trimmed(stored);
     if (name.size() != feed_.size()) return false;
     for (std::size_t i = 0; i < name.size(); ++i) {
@@ -79,9 +96,9 @@ class FeedNameTest {
     return true;
   }
 
- private:
   std::string feed_;
   std::string lower_;  // every byte lower-cased, by its value
+  std::array<Answer, 64> answers_{};  // by a hash of the name's bytes
 };
 
 struct FeedIssue {
@@ -95,66 +112,44 @@ struct Sale {
   MarketRecord record;
 };
 
-// The records of one file that belong to included lots, by group. A large
-// file is read in parts at once, one thread each; part after part, the
-// records are in file order. A part's failure is where reading record by
-// record stops: while the first lot looks through the file, after that
-// lot's earlier records, and before any later part.
+// The records of one file that belong to included lots, by group, in file
+// order, and where reading them stopped: reading record by record stops there
+// too, while the first lot looks through the file, after that lot's earlier
+// records.
 template <typename Record>
 struct IndexedFile {
-  struct Part {
-    GroupedRecords<Record> records;
-    Status failure;
-  };
-  std::vector<Part> parts;
+  GroupedRecords<Record> records;
+  Status failure;
 };
 
-// How many parts a scan of the file is split into: one per processor, each
-// of at least a few reads.
-std::uint64_t part_count(const RecordScan& scan) {
-  const std::uint64_t processors = std::clamp<std::uint64_t>(std::thread::hardware_concurrency(), 1, 4);
-  return std::clamp<std::uint64_t>(scan.whole_records() / (4 * scan.records_per_read()), 1, processors);
-}
-
-// Scans the file once, in parts at once when it is large. Of each read, the
-// records that `wanted` accepts are keyed by the lot name at name_offset
-// (their places in the name table fetched meanwhile), then looked up;
-// keep(k, bytes) makes what is kept of record k for its lot's group.
+// Scans the file once. Of each read, the records that `wanted` accepts are
+// keyed by the lot name at name_offset (their places in the name table
+// fetched meanwhile), then looked up; keep(k, bytes) makes what is kept of
+// record k for its lot's group.
 template <typename Record, typename Wanted, typename Keep>
 IndexedFile<Record> index_file(const RecordScan& scan, const LotNameIndex& names, std::size_t name_offset,
                                std::size_t name_width, Wanted wanted, Keep keep) {
-  const std::uint64_t parts = part_count(scan);
-  const std::uint64_t records = scan.whole_records();
-  auto index_part = [&](std::uint64_t p) {
-    typename IndexedFile<Record>::Part part{GroupedRecords<Record>(names.groups()), Status::Ok()};
-    std::vector<std::pair<std::size_t, LotNameIndex::Key>> keyed;
-    auto index_chunk = [&](const RecordChunk& chunk) {
-      keyed.clear();
-      for (std::size_t i = 0; i < chunk.count(); ++i) {
-        const std::span<const std::uint8_t> record = chunk.record(i);
-        if (!wanted(record)) continue;
-        keyed.emplace_back(i, LotNameIndex::key(TextField(record, name_offset, name_width).text()));
-        names.prefetch(keyed.back().second);
+  IndexedFile<Record> indexed{GroupedRecords<Record>(names.groups()), Status::Ok()};
+  std::vector<std::pair<std::size_t, LotNameIndex::Key>> keyed;
+  indexed.failure = scan.for_each_chunk(1, scan.whole_records(), [&](const RecordChunk& chunk) {
+    keyed.clear();
+    for (std::size_t i = 0; i < chunk.count(); ++i) {
+      const std::span<const std::uint8_t> record = chunk.record(i);
+      if (!wanted(record)) continue;
+      keyed.emplace_back(i, LotNameIndex::key(TextField(record, name_offset, name_width).text()));
+      names.prefetch(keyed.back().second);
+    }
+    for (const auto& [i, key] : keyed) {
+      if (const std::optional<std::uint32_t> group = names.find(key)) {
+        indexed.records.add(*group, keep(chunk.first() + i, chunk.record(i)));
       }
-      for (const auto& [i, key] : keyed) {
-        if (const std::optional<std::uint32_t> group = names.find(key)) {
-          part.records.add(*group, keep(chunk.first() + i, chunk.record(i)));
-        }
-      }
-    };
-    part.failure = scan.for_each_chunk(records * p / parts + 1, records * (p + 1) / parts, index_chunk);
-    return part;
-  };
-  std::vector<std::future<typename IndexedFile<Record>::Part>> others;
-  for (std::uint64_t p = 1; p < parts; ++p) others.push_back(std::async(std::launch::async, index_part, p));
-  IndexedFile<Record> indexed;
-  indexed.parts.push_back(index_part(0));
-  for (auto& other : others) indexed.parts.push_back(other.get());
+    }
+  });
   return indexed;
 }
 
 IndexedFile<FeedIssue> index_feed_issues(const RecordScan& scan, const LotNameIndex& names, const std::string& feed) {
-  const FeedNameTest is_the_feed(feed);
+  FeedNameTest is_the_feed(feed);
   return index_file<FeedIssue>(
       scan, names, 81, 15,
       [&](std::span<const std::uint8_t> record) { return is_the_feed(TextField(record, 4, 12).text()); },
@@ -182,16 +177,12 @@ IndexedFile<Sale> index_sales(const RecordScan& scan, const LotNameIndex& names)
 // record would have stopped.
 template <typename Record, typename Add>
 Status add_group(const IndexedFile<Record>& file, std::uint32_t group, Add add) {
-  for (const auto& part : file.parts) {
-    Status status;
-    part.records.for_each(group, [&](const Record& record) {
-      status = add(record);
-      return status.ok();
-    });
-    if (!status.ok()) return status;
-    if (!part.failure.ok()) return part.failure;
-  }
-  return Status::Ok();
+  Status status;
+  file.records.for_each(group, [&](const Record& record) {
+    status = add(record);
+    return status.ok();
+  });
+  return status.ok() ? file.failure : status;
 }
 
 }  // namespace

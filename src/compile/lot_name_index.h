@@ -10,7 +10,9 @@
 // table as two words, and a look-up builds no string; longer names go to a
 // plain map.
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +40,9 @@ class LotNameIndex {
     std::string long_name;   // a name of more than 16 bytes
   };
   static Key key(std::string_view stored_name) {
+    if (stored_name.size() >= 9 && stored_name.size() <= 16 && stored_name[0] != ' ') {
+      return key_of_field(stored_name);
+    }
     std::size_t first = 0;
     std::size_t last = stored_name.size();
     while (first < last && stored_name[first] == ' ') ++first;
@@ -52,10 +57,7 @@ class LotNameIndex {
     for (std::size_t i = 0; i < name.size(); ++i) {
       (i < 8 ? key.low : key.high) |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * (i % 8));
     }
-    std::uint64_t h = (key.low * 0x9E3779B97F4A7C15ULL) ^ (key.high * 0xC2B2AE3D27D4EB4FULL) ^ name.size();
-    h ^= h >> 29;
-    h *= 0xD6E8FEB86659FD93ULL;
-    key.hash = h ^ (h >> 32);
+    finish(&key);
     return key;
   }
 
@@ -85,6 +87,52 @@ class LotNameIndex {
   static constexpr std::uint32_t kEmpty = UINT32_MAX;
 
   std::optional<std::uint32_t> find_long(std::string_view name) const;
+
+  static void finish(Key* key) {
+    std::uint64_t h = (key->low * 0x9E3779B97F4A7C15ULL) ^ (key->high * 0xC2B2AE3D27D4EB4FULL) ^ key->length;
+    h ^= h >> 29;
+    h *= 0xD6E8FEB86659FD93ULL;
+    key->hash = h ^ (h >> 32);
+  }
+
+  // Eight bytes from p as a little-endian number.
+  static std::uint64_t word_at(const char* p) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    return std::endian::native == std::endian::little ? word : __builtin_bswap64(word);
+  }
+
+  // A flag (0x80) in each byte of `word` that is not a space.
+  static std::uint64_t not_space(std::uint64_t word) {
+    constexpr std::uint64_t kSpaces = 0x2020202020202020ULL;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t x = word ^ kSpaces;
+    return (((x & kLow7) + kLow7) | x) & ~kLow7;
+  }
+
+  // The key of a stored name of 9 to 16 bytes that does not start with a
+  // space, from two word loads: the bytes after its last non-space are
+  // cleared instead of trimmed one by one.
+  static Key key_of_field(std::string_view stored) {
+    const std::size_t width = stored.size();
+    const std::uint64_t low = word_at(stored.data());
+    // The last eight bytes, shifted down to the bytes after the first eight.
+    const std::uint64_t high = word_at(stored.data() + width - 8) >> (8 * (16 - width));
+    const std::uint64_t high_valid = width == 16 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * (width - 8))) - 1;
+    const std::uint64_t high_flags = not_space(high) & high_valid;
+    Key key;
+    if (high_flags != 0) {
+      key.length = 8 + static_cast<std::size_t>(std::bit_width(high_flags)) / 8;
+      key.low = low;
+      key.high = key.length == 16 ? high : high & ((std::uint64_t{1} << (8 * (key.length - 8))) - 1);
+    } else {
+      // The first byte is not a space, so some byte of the first eight is not.
+      key.length = static_cast<std::size_t>(std::bit_width(not_space(low))) / 8;
+      key.low = key.length == 8 ? low : low & ((std::uint64_t{1} << (8 * key.length)) - 1);
+    }
+    finish(&key);
+    return key;
+  }
 
   std::vector<Place> places_;  // open addressing, linear probing, at most half full
   std::uint64_t mask_ = 0;

@@ -1,9 +1,9 @@
 #pragma once
 // Reads the whole records of a data file from the first to the last in large
 // reads instead of one read per record, giving each record the bytes that
-// reading it alone would give. A partial last record is never read. Parts of
-// one file may be scanned at the same time from several threads, so the
-// file's read_at must allow that (pread does).
+// reading it alone would give. A partial last record is never read. The
+// reads of a scan are made ahead on a thread of their own (see ReadAhead),
+// one at a time.
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compile/read_ahead.h"
 #include "records/file_system.h"
 #include "records/status.h"
 
@@ -52,10 +53,10 @@ class RecordScan {
 
   std::uint64_t length() const { return file_ ? file_->size() : 0; }
   std::uint64_t whole_records() const { return length() / record_length_; }
-  // Records per read: about 128 KiB, few reads, and the records are still in
-  // the processor's cache when they are visited.
-  std::uint64_t records_per_read() const {
-    return std::max<std::uint64_t>(1, (std::uint64_t{128} << 10) / record_length_);
+  // Records per read: about 1 MiB, so that a scan takes few reads and few
+  // hand-overs between the reading thread and the caller.
+  static std::uint64_t records_per_read(std::size_t record_length) {
+    return std::max<std::uint64_t>(1, (std::uint64_t{1} << 20) / record_length);
   }
 
   // Calls visit_chunk(chunk) for the records first .. last in order, a read
@@ -100,26 +101,23 @@ class RecordScan {
 };
 
 template <typename VisitChunk>
-Status RecordScan::for_each_chunk(std::uint64_t first_record, std::uint64_t last, VisitChunk&& visit_chunk,
+Status RecordScan::for_each_chunk(std::uint64_t first, std::uint64_t last, VisitChunk&& visit_chunk,
                                   std::uint64_t* failed_record) const {
-  const std::uint64_t per_read = records_per_read();
-  std::vector<std::uint8_t> buffer;
+  if (first > last) return Status::Ok();
+  ReadAhead reads(*file_, record_length_, first, last, records_per_read(record_length_));
   RecordChunk chunk;
   chunk.record_length_ = record_length_;
-  for (std::uint64_t first = first_record; first <= last; first += per_read) {
-    const std::uint64_t count = std::min(per_read, last - first + 1);
-    std::size_t bytes = 0;
-    Status status = read_records(first, count, &buffer, &bytes);
-    chunk.first_ = first;
-    if (status.ok()) {
-      chunk.count_ = static_cast<std::size_t>(count);
-      chunk.data_ = buffer.data();
-      chunk.bytes_ = bytes;
+  while (RecordRead* read = reads.next()) {
+    chunk.first_ = read->first;
+    if (read->status.ok()) {
+      chunk.count_ = static_cast<std::size_t>(read->count);
+      chunk.data_ = read->buffer.data();
+      chunk.bytes_ = read->bytes;
       visit_chunk(chunk);
       continue;
     }
-    std::uint64_t failed = first;
-    status = read_alone(first, count, status, &buffer, &chunk, &failed);
+    std::uint64_t failed = read->first;
+    const Status status = read_alone(read->first, read->count, read->status, &read->buffer, &chunk, &failed);
     visit_chunk(chunk);
     if (failed_record) *failed_record = failed;
     return status;

@@ -182,7 +182,7 @@ void cut_short(Draw& draw, const std::filesystem::path& file, std::size_t record
 }
 
 // A data directory of the drawn shape; `feeds` issues at least (and none
-// too large), for a file large enough to be read in parts.
+// too large), for a file large enough to take several reads.
 void write_directory(Draw& draw, const std::filesystem::path& directory, int feeds = 0) {
   testing::DataDirectoryFiles files;
   for (int i = draw.number(0, 25); i > 0; --i) files.lots.push_back(drawn_lot(draw));
@@ -343,19 +343,19 @@ TEST_F(IndexedAccumulationTest, FailsWhereTheReferenceFails) {
   EXPECT_LT(not_read, runs * 2);
 }
 
-// Feed files of several reads each are read in parts at once (one per
-// processor); the parts join in file order, and a fault in any part stops
-// the reading where the reference stops.
-TEST_F(IndexedAccumulationTest, ReadsALargeFileInPartsInFileOrder) {
+// A feed file of several reads is read ahead on a thread of its own; its
+// records still come in file order, and a fault in any read stops the
+// reading where the reference stops.
+TEST_F(IndexedAccumulationTest, ReadsALargeFileAheadInFileOrder) {
   Draw draw(77);
-  Criteria criteria = write_operation(draw, 12000);
+  Criteria criteria = write_operation(draw, 25000);  // three reads
   criteria.text1[2].clear();
   criteria.combo1.fill("");
   criteria.combo1[5] = "corn";
   const CompileResult whole = expect_same_runs(criteria, FaultyFileSystem(), FaultyFileSystem());
   ASSERT_EQ(whole.outcome, RunOutcome::report);
   EXPECT_NE(whole.totals.reference_feed_pounds, 0);
-  for (std::uint64_t record : {100, 6100, 11000}) {
+  for (std::uint64_t record : {100, 11000, 24000}) {
     SCOPED_TRACE("feed records from " + std::to_string(record + 1));
     FaultyFileSystem reference_fs;
     FaultyFileSystem indexed_fs;

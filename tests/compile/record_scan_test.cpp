@@ -24,6 +24,7 @@ namespace {
 using test_support::FaultyFileSystem;
 
 constexpr std::size_t kLength = kFeedRecordLength;
+const std::uint64_t kPerRead = RecordScan::records_per_read(kLength);
 
 class RecordScanTest : public ::testing::Test {
  protected:
@@ -64,7 +65,7 @@ std::vector<std::string> numbers(std::uint64_t first, std::uint64_t last) {
 }
 
 TEST_F(RecordScanTest, VisitsEveryWholeRecordInOrderAcrossReads) {
-  const std::uint64_t records = 3 * 1365 + 17;  // a little over three reads of 128 KiB
+  const std::uint64_t records = 3 * kPerRead + 17;  // a little over three reads
   write_feed_file(records, kLength - 1);
   FaultyFileSystem fs;
   std::vector<std::string> amounts;
@@ -73,8 +74,8 @@ TEST_F(RecordScanTest, VisitsEveryWholeRecordInOrderAcrossReads) {
   EXPECT_EQ(fs.reads_of(kFeedFileName), 4);
 
   amounts.clear();
-  ASSERT_TRUE(scan(fs, &amounts, nullptr, 1000, 2800).ok());  // a part of the file
-  EXPECT_EQ(amounts, numbers(1000, 2800));
+  ASSERT_TRUE(scan(fs, &amounts, nullptr, 1000, 2 * kPerRead + 5).ok());  // a part of the file
+  EXPECT_EQ(amounts, numbers(1000, 2 * kPerRead + 5));
 }
 
 TEST_F(RecordScanTest, AMissingFileScansAsEmpty) {
@@ -87,8 +88,8 @@ TEST_F(RecordScanTest, AMissingFileScansAsEmpty) {
 // that byte are visited, and the scan fails at that record, as reading
 // record by record fails there.
 TEST_F(RecordScanTest, FailsAtTheRecordWhoseOwnReadFails) {
-  write_feed_file(3000);
-  for (std::uint64_t offset : {std::uint64_t{0}, 95 * kLength + 40, 1365 * kLength, 2999 * kLength + 95}) {
+  write_feed_file(3 * kPerRead);
+  for (std::uint64_t offset : {std::uint64_t{0}, 95 * kLength + 40, kPerRead * kLength, (3 * kPerRead - 1) * kLength + 95}) {
     SCOPED_TRACE(offset);
     FaultyFileSystem fs;
     fs.fail_read(kFeedFileName, offset);
@@ -104,14 +105,14 @@ TEST_F(RecordScanTest, FailsAtTheRecordWhoseOwnReadFails) {
 // A read that fails once and then succeeds is not trusted: the scan fails at
 // the first record of that read, and none of its records is visited.
 TEST_F(RecordScanTest, AReadThatFailedOnceFailsTheScan) {
-  write_feed_file(3000);
+  write_feed_file(3 * kPerRead);
   FaultyFileSystem fs;
-  fs.fail_nth_read(2);  // the second read of 128 KiB
+  fs.fail_nth_read(2);  // the second large read
   std::vector<std::string> amounts;
   std::uint64_t failed = 0;
   EXPECT_FALSE(scan(fs, &amounts, &failed).ok());
-  EXPECT_EQ(failed, 1366u);
-  EXPECT_EQ(amounts, numbers(1, 1365));
+  EXPECT_EQ(failed, kPerRead + 1);
+  EXPECT_EQ(amounts, numbers(1, kPerRead));
 }
 
 // The loaded file answers every read of a record as the file itself does,
