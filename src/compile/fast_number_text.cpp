@@ -19,34 +19,30 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 double fast_number_from_text(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  // Past its blanks, a text of more than 15 characters may hold more digits
+  // than a double holds exactly (every stored amount has 15 at most).
+  if (text.size() - i > 15) return number_from_text(text);
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  // Up to 15 significant digits make a whole number that a double holds
-  // exactly; divided by an exact power of ten it rounds once, correctly, as
-  // the full conversion does.
+  // At most 15 digits: a whole number that a double holds exactly; divided
+  // by an exact power of ten it rounds once, correctly, as the full
+  // conversion does.
   std::uint64_t digits = 0;
-  int significant = 0;
-  int fraction_digits = 0;
-  bool any_digit = false;
-  bool in_fraction = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '.' && !in_fraction) {
-      in_fraction = true;
-      continue;
-    }
-    if (!is_digit(c)) break;
-    any_digit = true;
-    if (digits != 0 || c != '0') ++significant;
-    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-    if (in_fraction) ++fraction_digits;
-    if (significant > 15 || fraction_digits >= static_cast<int>(kPowersOfTen.size())) return number_from_text(text);
+  const std::size_t whole_start = i;
+  for (; i < text.size() && is_digit(text[i]); ++i) digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+  bool any_digit = i > whole_start;
+  std::size_t fraction_digits = 0;
+  if (i < text.size() && text[i] == '.') {
+    const std::size_t fraction_start = ++i;
+    for (; i < text.size() && is_digit(text[i]); ++i) digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    fraction_digits = i - fraction_start;
+    any_digit = any_digit || fraction_digits > 0;
   }
   if (!any_digit) return 0;
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
     return number_from_text(text);
   }
-  const double value = static_cast<double>(digits) / kPowersOfTen[static_cast<std::size_t>(fraction_digits)];
+  const double value = static_cast<double>(digits) / kPowersOfTen[fraction_digits];
   return negative ? -value : value;
 }
 

@@ -28,6 +28,15 @@ class GroupedRecords {
     into.records[into.count++] = record;
   }
 
+  // Asks for the block that the group's next record goes to to be fetched
+  // into the cache.
+  void prefetch(std::uint32_t group) const {
+    const std::uint32_t b = last_[group];
+    if (b == kNone) return;
+    const auto* bytes = reinterpret_cast<const char*>(&block(b));
+    for (std::size_t offset = 0; offset < sizeof(Block); offset += 64) __builtin_prefetch(bytes + offset, 1);
+  }
+
   // Calls visit(record) for the group's records in the order they were
   // added, until visit returns false; returns whether it never did.
   template <typename Visit>

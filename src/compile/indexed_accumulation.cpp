@@ -122,27 +122,44 @@ struct IndexedFile {
   Status failure;
 };
 
+// Records ahead of the one at hand whose memory is asked for: enough to keep
+// the memory busy, few enough that the fetches are not dropped.
+constexpr std::size_t kFetchAhead = 8;
+
 // Scans the file once. Of each read, the records that `wanted` accepts are
-// keyed by the lot name at name_offset (their places in the name table
-// fetched meanwhile), then looked up; keep(k, bytes) makes what is kept of
-// record k for its lot's group.
+// keyed by the lot name at name_offset, then looked up, then kept:
+// keep(k, bytes) makes what is kept of record k for its lot's group. The
+// look-ups and the additions each fetch what a later record needs (its place
+// in the name table, its group's last block), so that these come from
+// memory together rather than one after another.
 template <typename Record, typename Wanted, typename Keep>
 IndexedFile<Record> index_file(const RecordScan& scan, const LotNameIndex& names, std::size_t name_offset,
                                std::size_t name_width, Wanted wanted, Keep keep) {
   IndexedFile<Record> indexed{GroupedRecords<Record>(names.groups()), Status::Ok()};
-  std::vector<std::pair<std::size_t, LotNameIndex::Key>> keyed;
+  struct Keyed {
+    std::size_t i;  // in the read
+    LotNameIndex::Key key;
+  };
+  struct Found {
+    std::size_t i;
+    std::uint32_t group;
+  };
+  std::vector<Keyed> keyed;
+  std::vector<Found> found;
   indexed.failure = scan.for_each_chunk(1, scan.whole_records(), [&](const RecordChunk& chunk) {
     keyed.clear();
     for (std::size_t i = 0; i < chunk.count(); ++i) {
       const std::span<const std::uint8_t> record = chunk.record(i);
-      if (!wanted(record)) continue;
-      keyed.emplace_back(i, LotNameIndex::key(TextField(record, name_offset, name_width).text()));
-      names.prefetch(keyed.back().second);
+      if (wanted(record)) keyed.push_back(Keyed{i, LotNameIndex::key(TextField(record, name_offset, name_width).text())});
     }
-    for (const auto& [i, key] : keyed) {
-      if (const std::optional<std::uint32_t> group = names.find(key)) {
-        indexed.records.add(*group, keep(chunk.first() + i, chunk.record(i)));
-      }
+    found.clear();
+    for (std::size_t j = 0; j < keyed.size(); ++j) {
+      if (j + kFetchAhead < keyed.size()) names.prefetch(keyed[j + kFetchAhead].key);
+      if (const std::optional<std::uint32_t> group = names.find(keyed[j].key)) found.push_back(Found{keyed[j].i, *group});
+    }
+    for (std::size_t j = 0; j < found.size(); ++j) {
+      if (j + kFetchAhead < found.size()) indexed.records.prefetch(found[j + kFetchAhead].group);
+      indexed.records.add(found[j].group, keep(chunk.first() + found[j].i, chunk.record(found[j].i)));
     }
   });
   return indexed;

@@ -11,20 +11,21 @@ LotNameIndex::LotNameIndex(const LotList& lots) : slot_groups_(lots.slots.size()
   mask_ = places_.size() - 1;
   for (std::size_t r = 1; r < lots.slots.size(); ++r) {
     if (lots.slots[r].empty()) continue;
-    const Key name = key(lots.slots[r]);
+    const std::string_view name = trimmed(lots.slots[r]);
     if (const std::optional<std::uint32_t> group = find(name)) {
       slot_groups_[r] = *group;
       continue;
     }
     const auto group = static_cast<std::uint32_t>(groups_++);
     slot_groups_[r] = group;
-    if (name.length > 16) {
-      long_names_.emplace(name.long_name, group);
+    if (name.size() > 16) {
+      long_names_.emplace(name, group);
       continue;
     }
-    std::uint64_t p = name.hash & mask_;
+    const Key key = LotNameIndex::key(name);
+    std::uint64_t p = key.hash & mask_;
     while (places_[p].group != kEmpty) p = (p + 1) & mask_;
-    places_[p] = Place{name.low, name.high, static_cast<std::uint32_t>(name.length), group};
+    places_[p] = Place{key.low, key.high, static_cast<std::uint32_t>(key.length), group};
   }
 }
 

@@ -31,29 +31,20 @@ class LotNameIndex {
   // The group of the included lot in slot r.
   std::uint32_t group_of_slot(std::size_t r) const { return slot_groups_[r]; }
 
-  // A lot name as a record stores it, trimmed, ready to be looked up.
+  // A lot name of at most 16 bytes, trimmed, ready to be looked up.
   struct Key {
-    std::size_t length = 0;  // of the trimmed name
     std::uint64_t low = 0;   // its first eight bytes, zero-filled
     std::uint64_t high = 0;  // its next eight
     std::uint64_t hash = 0;
-    std::string long_name;   // a name of more than 16 bytes
+    std::size_t length = 0;
   };
+  // The key of a lot name as a record stores it, in a field of at most 16
+  // bytes (as every record's lot name is).
   static Key key(std::string_view stored_name) {
-    if (stored_name.size() >= 9 && stored_name.size() <= 16 && stored_name[0] != ' ') {
-      return key_of_field(stored_name);
-    }
-    std::size_t first = 0;
-    std::size_t last = stored_name.size();
-    while (first < last && stored_name[first] == ' ') ++first;
-    while (last > first && stored_name[last - 1] == ' ') --last;
-    const std::string_view name = stored_name.substr(first, last - first);
+    if (stored_name.size() >= 9 && stored_name[0] != ' ') return key_of_field(stored_name);
+    const std::string_view name = trimmed(stored_name);
     Key key;
     key.length = name.size();
-    if (name.size() > 16) {
-      key.long_name = name;
-      return key;
-    }
     for (std::size_t i = 0; i < name.size(); ++i) {
       (i < 8 ? key.low : key.high) |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * (i % 8));
     }
@@ -68,14 +59,17 @@ class LotNameIndex {
 
   // The group of the key's name, if any included lot has that name.
   std::optional<std::uint32_t> find(const Key& key) const {
-    if (key.length > 16) return find_long(key.long_name);
     for (std::uint64_t p = key.hash & mask_; places_[p].group != kEmpty; p = (p + 1) & mask_) {
       const Place& place = places_[p];
       if (place.low == key.low && place.high == key.high && place.length == key.length) return place.group;
     }
     return std::nullopt;
   }
-  std::optional<std::uint32_t> find(std::string_view stored_name) const { return find(key(stored_name)); }
+  // The same for a stored name of any length.
+  std::optional<std::uint32_t> find(std::string_view stored_name) const {
+    const std::string_view name = trimmed(stored_name);
+    return name.size() > 16 ? find_long(name) : find(key(name));
+  }
 
  private:
   struct Place {
@@ -87,6 +81,14 @@ class LotNameIndex {
   static constexpr std::uint32_t kEmpty = UINT32_MAX;
 
   std::optional<std::uint32_t> find_long(std::string_view name) const;
+
+  static std::string_view trimmed(std::string_view text) {
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && text[first] == ' ') ++first;
+    while (last > first && text[last - 1] == ' ') --last;
+    return text.substr(first, last - first);
+  }
 
   static void finish(Key* key) {
     std::uint64_t h = (key->low * 0x9E3779B97F4A7C15ULL) ^ (key->high * 0xC2B2AE3D27D4EB4FULL) ^ key->length;

@@ -56,7 +56,7 @@ class RecordScan {
   // Records per read: about 1 MiB, so that a scan takes few reads and few
   // hand-overs between the reading thread and the caller.
   static std::uint64_t records_per_read(std::size_t record_length) {
-    return std::max<std::uint64_t>(1, (std::uint64_t{1} << 20) / record_length);
+    return std::max<std::uint64_t>(1, (std::uint64_t{256} << 10) / record_length);
   }
 
   // Calls visit_chunk(chunk) for the records first .. last in order, a read
