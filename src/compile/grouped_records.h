@@ -15,36 +15,38 @@ namespace closeout {
 template <typename Record>
 class GroupedRecords {
  public:
-  explicit GroupedRecords(std::size_t groups = 0) : first_(groups, kNone), last_(groups, kNone) {}
+  explicit GroupedRecords(std::size_t groups = 0) : groups_(groups) {}
 
+  // Where the group's last block and its count sit apart from the blocks, so
+  // that adding a record waits for no block to come from memory: the record
+  // is only stored.
   void add(std::uint32_t group, const Record& record) {
-    std::uint32_t b = last_[group];
-    if (b == kNone || block(b).count == kBlockRecords) {
+    Group& into = groups_[group];
+    if (into.last == kNone || into.count == kBlockRecords) {
       const std::uint32_t added = new_block();
-      (b == kNone ? first_[group] : block(b).next) = added;
-      last_[group] = b = added;
+      (into.last == kNone ? into.first : block(into.last).next) = added;
+      into.last = added;
+      into.count = 0;
     }
-    Block& into = block(b);
-    into.records[into.count++] = record;
+    block(into.last).records[into.count++] = record;
   }
 
-  // Asks for the block that the group's next record goes to to be fetched
-  // into the cache.
+  // Asks for the place of the group's next record to be fetched into the
+  // cache.
   void prefetch(std::uint32_t group) const {
-    const std::uint32_t b = last_[group];
-    if (b == kNone) return;
-    const auto* bytes = reinterpret_cast<const char*>(&block(b));
-    for (std::size_t offset = 0; offset < sizeof(Block); offset += 64) __builtin_prefetch(bytes + offset, 1);
+    const Group& into = groups_[group];
+    if (into.last != kNone && into.count < kBlockRecords) __builtin_prefetch(&block(into.last).records[into.count], 1);
   }
 
   // Calls visit(record) for the group's records in the order they were
   // added, until visit returns false; returns whether it never did.
   template <typename Visit>
   bool for_each(std::uint32_t group, Visit&& visit) const {
-    for (std::uint32_t b = first_[group]; b != kNone; b = block(b).next) {
-      const Block& from = block(b);
-      for (std::uint32_t i = 0; i < from.count; ++i) {
-        if (!visit(from.records[i])) return false;
+    const Group& from = groups_[group];
+    for (std::uint32_t b = from.first; b != kNone; b = block(b).next) {
+      const std::uint32_t count = b == from.last ? from.count : kBlockRecords;
+      for (std::uint32_t i = 0; i < count; ++i) {
+        if (!visit(block(b).records[i])) return false;
       }
     }
     return true;
@@ -57,9 +59,13 @@ class GroupedRecords {
   static constexpr std::uint32_t kBlockRecords =
       sizeof(Record) >= 128 ? 2 : static_cast<std::uint32_t>(256 / sizeof(Record));
 
+  struct Group {
+    std::uint32_t first = kNone;  // its first block, or kNone
+    std::uint32_t last = kNone;   // its last block, or kNone
+    std::uint32_t count = 0;      // records in its last block
+  };
   struct Block {
     std::array<Record, kBlockRecords> records;
-    std::uint32_t count = 0;
     std::uint32_t next = kNone;
   };
 
@@ -74,8 +80,7 @@ class GroupedRecords {
     return blocks_++;
   }
 
-  std::vector<std::uint32_t> first_;  // per group: its first block, or kNone
-  std::vector<std::uint32_t> last_;   // per group: its last block, or kNone
+  std::vector<Group> groups_;
   std::vector<std::unique_ptr<Block[]>> slabs_;
   std::uint32_t blocks_ = 0;
 };

@@ -176,11 +176,15 @@ IndexedFile<FeedIssue> index_feed_issues(const RecordScan& scan, const LotNameIn
       });
 }
 
+// Where decode_treatment reads the cost: only the cost is kept, and
+// decoding the whole record would build its texts for nothing.
+constexpr std::size_t kTreatmentCostOffset = 41;
+
 IndexedFile<std::int64_t> index_treatments(const RecordScan& scan, const LotNameIndex& names) {
   return index_file<std::int64_t>(
       scan, names, 4, 12, [](std::span<const std::uint8_t>) { return true; },
       [](std::uint64_t, std::span<const std::uint8_t> record) {
-        return decode_treatment(ByteView(record)).treatment_cost;
+        return ByteView(record).i64(kTreatmentCostOffset);
       });
 }
 
