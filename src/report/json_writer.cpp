@@ -100,21 +100,25 @@ JsonWriter& JsonWriter::string(std::string_view utf8) {
   return *this;
 }
 
-JsonWriter& JsonWriter::number(double value) {
-  if (!std::isfinite(value)) return null();
+// std::to_chars gives the shortest text that reads back as the same value,
+// for a float as for a double.
+template <typename Real>
+void JsonWriter::shortest(Real value) {
   before_value();
   char buffer[64];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   out_.append(buffer, result.ptr);
+}
+
+JsonWriter& JsonWriter::number(double value) {
+  if (!std::isfinite(value)) return null();
+  shortest(value);
   return *this;
 }
 
 JsonWriter& JsonWriter::number(float value) {
   if (!std::isfinite(value)) return null();
-  before_value();
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out_.append(buffer, result.ptr);
+  shortest(value);
   return *this;
 }
 

@@ -30,6 +30,8 @@ class JsonWriter {
 
  private:
   void before_value();
+  template <typename Real>
+  void shortest(Real value);
   void open(char bracket);
   void close(char bracket);
 

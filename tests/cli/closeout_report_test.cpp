@@ -1,11 +1,6 @@
 // Runs the real closeout-report program and checks what a user sees: the
 // exit status, standard output and standard error.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,52 +10,21 @@
 #include "compile/data_directory_writer.h"
 #include "records/directory_list.h"
 #include "report/text_renderer.h"
+#include "support/program_run.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace closeout {
 namespace {
 
 using testing::closed_lot;
 
-struct ProgramRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string file_text(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test_support::file_text;
+using test_support::ProgramRun;
 
 ProgramRun run_program(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
-  const std::filesystem::path out = scratch / "stdout.txt";
-  const std::filesystem::path err = scratch / "stderr.txt";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   std::vector<std::string> all{CLOSEOUT_REPORT_PROGRAM};
   all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& arg : all) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  ProgramRun run;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  run.out = file_text(out);
-  run.err = file_text(err);
-  return run;
+  return test_support::run_program(all, scratch);
 }
 
 // Drive C: in a temporary folder; C:\DEREZEZ holds three lots of 2004.

@@ -5,10 +5,7 @@
 // through a whole "Compile Summary". As root the programs run as nobody, so
 // that the permissions really hold.
 
-#include <fcntl.h>
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -17,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,14 +21,11 @@
 #include "records/directory_list.h"
 #include "records/market_record.h"
 #include "support/record_writer.h"
+#include "support/program_run.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace closeout {
 namespace {
-
-constexpr uid_t kNobody = 65534;
 
 // What would show that an entry was written, replaced or touched.
 struct Fingerprint {
@@ -80,55 +73,14 @@ void make_read_only(const std::filesystem::path& tree) {
                                          perms::group_exec | perms::others_read | perms::others_exec);
 }
 
-struct ProgramRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using test_support::kNobody;
+using test_support::ProgramRun;
 
-std::string file_text(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Runs a program in `directory` with its output in `scratch`; as root, as
-// nobody, so that the tree's permissions apply to it.
+// Runs a program in `directory`; as root, as nobody, so that the tree's
+// permissions apply to it.
 ProgramRun run_program(std::vector<std::string> args, const std::filesystem::path& directory,
-                       const std::filesystem::path& scratch, const std::vector<std::string>& extra_environment = {}) {
-  const std::filesystem::path out = scratch / "stdout.txt";
-  const std::filesystem::path err = scratch / "stderr.txt";
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> environment(extra_environment);
-  for (char** variable = environ; *variable != nullptr; ++variable) environment.emplace_back(*variable);
-  std::vector<char*> envp;
-  for (std::string& variable : environment) envp.push_back(variable.data());
-  envp.push_back(nullptr);
-
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int out_fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err_fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int null_fd = ::open("/dev/null", O_RDONLY);
-    if (out_fd < 0 || err_fd < 0 || null_fd < 0 || ::dup2(null_fd, 0) < 0 || ::dup2(out_fd, 1) < 0 ||
-        ::dup2(err_fd, 2) < 0 || ::chdir(directory.c_str()) != 0) {
-      ::_exit(126);
-    }
-    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
-      ::_exit(126);
-    }
-    ::execve(argv[0], argv.data(), envp.data());
-    ::_exit(127);
-  }
-  ProgramRun run;
-  int status = 0;
-  if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) run.status = WEXITSTATUS(status);
-  run.out = file_text(out);
-  run.err = file_text(err);
-  return run;
+                       const std::filesystem::path& scratch, const std::vector<std::string>& environment = {}) {
+  return test_support::run_program(std::move(args), scratch, {directory, environment, true});
 }
 
 // Drive C: the default directory lists PEN2 (all files), Pen3 (copied from
