@@ -47,14 +47,6 @@ class TextField {
   std::string_view text_;
 };
 
-std::string_view trimmed(std::string_view text) {
-  std::size_t first = 0;
-  std::size_t last = text.size();
-  while (first < last && text[first] == ' ') ++first;
-  while (last > first && text[last - 1] == ' ') --last;
-  return text.substr(first, last - first);
-}
-
 // Whether a stored feed name, trimmed and lower-cased, is `feed` (not
 // empty), without building the lower-cased text. A file names a few feeds
 // over and over, so the answer for each stored name, by its bytes, is kept.
@@ -88,7 +80,7 @@ class FeedNameTest {
   };
 
   bool is_the_feed(std::string_view stored) const {
-    const std::string_view name = trimmed(stored);
+    const std::string_view name = trim_spaces(stored);
     if (name.size() != feed_.size()) return false;
     for (std::size_t i = 0; i < name.size(); ++i) {
       if (lower_[static_cast<unsigned char>(name[i])] != feed_[i]) return false;

@@ -45,29 +45,6 @@ class LoadedFile final : public RandomAccessFile {
   std::uint64_t failing_offset_ = 0;  // where the first record that failed starts
 };
 
-// Hands the one loaded file to RecordFile::open; nothing else is asked of it.
-class LoadedFileSystem final : public FileSystem {
- public:
-  explicit LoadedFileSystem(std::unique_ptr<RandomAccessFile> file) : file_(std::move(file)) {}
-
-  Status open_read(const std::filesystem::path& path, std::unique_ptr<RandomAccessFile>* file) const override {
-    if (!file_) return Status::IoError("cannot open " + path.string() + " twice");
-    *file = std::move(file_);
-    return Status::Ok();
-  }
-  EntryKind kind(const std::filesystem::path&) const override { return EntryKind::file; }
-  Status list(const std::filesystem::path& directory, std::vector<std::string>*) const override {
-    return Status::IoError("cannot list " + directory.string() + ": a loaded file is no directory");
-  }
-  Status canonical(const std::filesystem::path& directory, std::filesystem::path* out) const override {
-    *out = directory;
-    return Status::Ok();
-  }
-
- private:
-  mutable std::unique_ptr<RandomAccessFile> file_;
-};
-
 }  // namespace
 
 Status load_data_file(const FileSystem& fs, const std::filesystem::path& directory, std::string_view name,
@@ -75,8 +52,8 @@ Status load_data_file(const FileSystem& fs, const std::filesystem::path& directo
   RecordScan scan;
   Status status = RecordScan::open(fs, directory, name, record_length, &scan);
   if (!status.ok()) return status;
-  const LoadedFileSystem loaded(std::make_unique<LoadedFile>(std::move(scan), record_length));
-  return RecordFile::open(loaded, directory / name, record_length, out);
+  *out = RecordFile(std::make_shared<LoadedFile>(std::move(scan), record_length), record_length);
+  return status;
 }
 
 }  // namespace closeout

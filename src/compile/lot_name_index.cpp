@@ -11,7 +11,7 @@ LotNameIndex::LotNameIndex(const LotList& lots) : slot_groups_(lots.slots.size()
   mask_ = places_.size() - 1;
   for (std::size_t r = 1; r < lots.slots.size(); ++r) {
     if (lots.slots[r].empty()) continue;
-    const std::string_view name = trimmed(lots.slots[r]);
+    const std::string_view name = trim_spaces(lots.slots[r]);
     if (const std::optional<std::uint32_t> group = find(name)) {
       slot_groups_[r] = *group;
       continue;

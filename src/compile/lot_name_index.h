@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "compile/lot_list.h"
+#include "records/text.h"
 
 namespace closeout {
 
@@ -42,7 +43,7 @@ class LotNameIndex {
   // bytes (as every record's lot name is).
   static Key key(std::string_view stored_name) {
     if (stored_name.size() >= 9 && stored_name[0] != ' ') return key_of_field(stored_name);
-    const std::string_view name = trimmed(stored_name);
+    const std::string_view name = trim_spaces(stored_name);
     Key key;
     key.length = name.size();
     for (std::size_t i = 0; i < name.size(); ++i) {
@@ -67,7 +68,7 @@ class LotNameIndex {
   }
   // The same for a stored name of any length.
   std::optional<std::uint32_t> find(std::string_view stored_name) const {
-    const std::string_view name = trimmed(stored_name);
+    const std::string_view name = trim_spaces(stored_name);
     return name.size() > 16 ? find_long(name) : find(key(name));
   }
 
@@ -81,14 +82,6 @@ class LotNameIndex {
   static constexpr std::uint32_t kEmpty = UINT32_MAX;
 
   std::optional<std::uint32_t> find_long(std::string_view name) const;
-
-  static std::string_view trimmed(std::string_view text) {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && text[first] == ' ') ++first;
-    while (last > first && text[last - 1] == ' ') --last;
-    return text.substr(first, last - first);
-  }
 
   static void finish(Key* key) {
     std::uint64_t h = (key->low * 0x9E3779B97F4A7C15ULL) ^ (key->high * 0xC2B2AE3D27D4EB4FULL) ^ key->length;

@@ -1,7 +1,6 @@
 #include "compile/record_scan.h"
 
 #include "compile/data_files.h"
-#include "records/data_path.h"
 #include "records/record_file.h"
 
 namespace closeout {
@@ -9,20 +8,12 @@ namespace closeout {
 Status RecordScan::open(const FileSystem& fs, const std::filesystem::path& directory, std::string_view name,
                         std::size_t record_length, RecordScan* out) {
   *out = RecordScan();
-  if (record_length == 0) return Status::InvalidArgument("record length 0 for " + std::string(name));
+  RecordFile file;
+  const Status status = open_data_file(fs, directory, name, record_length, &file);
+  if (!status.ok()) return status;
+  out->file_ = file.file();
   out->record_length_ = record_length;
-  std::unique_ptr<RandomAccessFile> file;
-  const std::filesystem::path path = find_data_file(fs, directory, name);
-  Status status = fs.open_read(path, &file);
-  if (status.code() != Status::Code::not_found) {
-    if (status.ok()) status = check_record_file_size(path, file->size());
-    if (!status.ok()) return status;
-    out->file_ = std::move(file);
-  }
-  // As open_data_file: a missing or empty file reads as empty only where the
-  // directory can tell that it holds nothing.
-  if (out->length() == 0) return confirm_missing(fs, directory, name);
-  return Status::Ok();
+  return status;
 }
 
 Status RecordScan::read_whole(std::vector<std::uint8_t>* bytes, std::uint64_t* failed_record) const {

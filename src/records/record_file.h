@@ -24,6 +24,9 @@ Status check_record_file_size(const std::filesystem::path& path, std::uint64_t s
 class RecordFile {
  public:
   RecordFile() = default;  // an empty file
+  // Over a file already open and checked (a file held in memory, say).
+  RecordFile(std::shared_ptr<RandomAccessFile> file, std::size_t record_length)
+      : file_(std::move(file)), record_length_(record_length) {}
 
   // REQUIRES: record_length > 0. A missing file gives an empty RecordFile and
   // an ok Status; any other failure to open (a file too large included) is
@@ -41,6 +44,10 @@ class RecordFile {
   // Reads record r (1-based) into *buffer and returns a view over it. Bytes
   // the file does not hold decode as blank/zero (ByteView).
   Status read(std::uint64_t r, std::vector<std::uint8_t>* buffer, ByteView* record) const;
+
+  // The open file, for readers that read many records at once; null when
+  // the file is empty because it is missing.
+  const std::shared_ptr<RandomAccessFile>& file() const { return file_; }
 
  private:
   std::shared_ptr<RandomAccessFile> file_;

@@ -136,13 +136,6 @@ std::string map_bytes(std::string_view text, Map map) {
 
 }  // namespace
 
-std::string_view trim_spaces(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
 std::string to_upper_cp1252(std::string_view text) { return map_bytes(text, upper_byte); }
 
 std::string to_lower_cp1252(std::string_view text) { return map_bytes(text, lower_byte); }

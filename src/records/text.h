@@ -8,8 +8,15 @@
 namespace closeout {
 
 // Removes leading and trailing space characters (only ' ', as the record
-// product pads with spaces).
-std::string_view trim_spaces(std::string_view text);
+// product pads with spaces). Inline: the compile trims millions of record
+// names.
+inline std::string_view trim_spaces(std::string_view text) {
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (first < last && text[first] == ' ') ++first;
+  while (last > first && text[last - 1] == ' ') --last;
+  return text.substr(first, last - first);
+}
 
 // Case mapping of Windows-1252 letters (ASCII and the accented letters).
 std::string to_upper_cp1252(std::string_view text);
