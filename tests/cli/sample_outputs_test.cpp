@@ -1,0 +1,70 @@
+// The sample operation's report, CSV and JSON against the outputs kept in
+// sample_outputs/: the sample is written by our own deterministic generator,
+// so any change of what closeout-report prints shows here as a difference.
+// The sample's folder stands as @SAMPLE@ in the kept outputs.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/program_run.h"
+#include "support/temp_dir.h"
+
+namespace closeout {
+namespace {
+
+using test_support::file_text;
+using test_support::ProgramRun;
+
+struct SampleCase {
+  const char* name;
+  std::vector<std::string> args;
+  int status;
+};
+
+const std::vector<SampleCase>& sample_cases() {
+  static const std::vector<SampleCase> cases{
+      // Every directory of the sample, one missing and one listed twice.
+      {"all", {"--start", "2014", "--end", "2023", "--dir", "C:\\NOPE", "--dir", "C:\\DEREZEZ", "--dir", "\\Pen3",
+               "--dir", "C:\\PEN2"}, 0},
+      {"filtered", {"--start", "2014", "--end", "2023", "--dir", "C:\\PEN2", "--gender", "Steers", "--ref-feed", "corn",
+                    "--facility", "Open Lot", "--roughage", "15", "--origin", ""}, 0},
+      {"classes", {"--start", "14", "--end", "2023", "--dir", "C:\\PEN2", "--dir", "\\PEN3", "--age", "Yearling",
+                   "--breed", "Beef", "--in-weight", "700", "--ref-feed", " Corn", "--month", ""}, 0},
+      {"no_lots", {"--start", "1990", "--end", "1991"}, 3},
+      {"no_year", {"--start", "2014", "--end", ""}, 1},
+  };
+  return cases;
+}
+
+std::string with_placeholder(std::string text, const std::string& folder) {
+  for (std::size_t at; (at = text.find(folder)) != std::string::npos;) text.replace(at, folder.size(), "@SAMPLE@");
+  return text;
+}
+
+std::string kept(const std::string& file) {
+  return file_text(std::filesystem::path(CLOSEOUT_SAMPLE_OUTPUTS) / file);
+}
+
+TEST(SampleOutputsTest, EveryFormatPrintsWhatWasKept) {
+  test_support::TempDir scratch;
+  const std::string sample = std::filesystem::canonical(CLOSEOUT_SAMPLE_DRIVE).string();
+  for (const SampleCase& c : sample_cases()) {
+    for (const std::string format : {"text", "csv", "json"}) {
+      SCOPED_TRACE(std::string(c.name) + "." + format);
+      std::vector<std::string> args{CLOSEOUT_REPORT_PROGRAM, "--drive", "C=" + sample, "--format", format};
+      args.insert(args.end(), c.args.begin(), c.args.end());
+      const ProgramRun run = test_support::run_program(args, scratch.path());
+      EXPECT_EQ(run.status, c.status);
+      EXPECT_EQ(with_placeholder(run.out, sample), kept(std::string(c.name) + "." + format));
+      if (format == "text") {
+        EXPECT_EQ(with_placeholder(run.err, sample), kept(std::string(c.name) + ".err"));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace closeout
