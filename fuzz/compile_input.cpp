@@ -83,20 +83,20 @@ std::vector<std::uint8_t> serialize_compile_input(const CompileInput& input) {
 
 Criteria criteria_of(const CompileInput& input) {
   Criteria criteria;
-  criteria.text1[0] = choose(input, kStartYear);
-  criteria.text1[1] = choose(input, kEndYear);
-  criteria.text1[2] = choose(input, kOrigin);
-  criteria.text1[3] = choose(input, kRoughage);
-  criteria.combo1[0] = choose(input, kFacility);
-  criteria.combo1[1] = choose(input, kAgeStarted);
-  criteria.combo1[2] = choose(input, kGender);
-  criteria.combo1[3] = choose(input, kInWeight);
-  criteria.combo1[4] = choose(input, kMonth);
-  criteria.combo1[5] = choose(input, kReferenceFeed);
-  criteria.combo1[6] = choose(input, kBreedType);
-  criteria.text2[15] = choose(input, kBox15);
-  criteria.text2[14] = choose(input, kBox14);
-  criteria.text2[16] = choose(input, kDefaultDirectory);
+  criteria.start_year = choose(input, kStartYear);
+  criteria.end_year = choose(input, kEndYear);
+  criteria.origin = choose(input, kOrigin);
+  criteria.diet_roughage = choose(input, kRoughage);
+  criteria.facility = choose(input, kFacility);
+  criteria.age_started = choose(input, kAgeStarted);
+  criteria.gender = choose(input, kGender);
+  criteria.in_weight = choose(input, kInWeight);
+  criteria.month_started = choose(input, kMonth);
+  criteria.reference_feed = choose(input, kReferenceFeed);
+  criteria.breed_type = choose(input, kBreedType);
+  criteria.further_directories[15] = choose(input, kBox15);
+  criteria.further_directories[14] = choose(input, kBox14);
+  criteria.default_directory = choose(input, kDefaultDirectory);
   return criteria;
 }
 

@@ -9,18 +9,18 @@ namespace {
 // Options that set one control text, by the control they fill.
 std::string* control_of(const std::string& option, Criteria* c) {
   static const std::map<std::string, std::string* (*)(Criteria*)> controls{
-      {"--start", [](Criteria* x) { return &x->text1[0]; }},
-      {"--end", [](Criteria* x) { return &x->text1[1]; }},
-      {"--origin", [](Criteria* x) { return &x->text1[2]; }},
-      {"--roughage", [](Criteria* x) { return &x->text1[3]; }},
-      {"--facility", [](Criteria* x) { return &x->combo1[0]; }},
-      {"--age", [](Criteria* x) { return &x->combo1[1]; }},
-      {"--gender", [](Criteria* x) { return &x->combo1[2]; }},
-      {"--in-weight", [](Criteria* x) { return &x->combo1[3]; }},
-      {"--month", [](Criteria* x) { return &x->combo1[4]; }},
-      {"--ref-feed", [](Criteria* x) { return &x->combo1[5]; }},
-      {"--breed", [](Criteria* x) { return &x->combo1[6]; }},
-      {"--default-dir", [](Criteria* x) { return &x->text2[16]; }},
+      {"--start", [](Criteria* x) { return &x->start_year; }},
+      {"--end", [](Criteria* x) { return &x->end_year; }},
+      {"--origin", [](Criteria* x) { return &x->origin; }},
+      {"--roughage", [](Criteria* x) { return &x->diet_roughage; }},
+      {"--facility", [](Criteria* x) { return &x->facility; }},
+      {"--age", [](Criteria* x) { return &x->age_started; }},
+      {"--gender", [](Criteria* x) { return &x->gender; }},
+      {"--in-weight", [](Criteria* x) { return &x->in_weight; }},
+      {"--month", [](Criteria* x) { return &x->month_started; }},
+      {"--ref-feed", [](Criteria* x) { return &x->reference_feed; }},
+      {"--breed", [](Criteria* x) { return &x->breed_type; }},
+      {"--default-dir", [](Criteria* x) { return &x->default_directory; }},
   };
   auto it = controls.find(option);
   return it == controls.end() ? nullptr : it->second(c);
@@ -70,7 +70,7 @@ bool parse_report_command(const std::vector<std::string>& args, ReportCommandOpt
         *error = "at most 16 --dir options";
         return false;
       }
-      options->criteria.text2[further_directories++] = *value;
+      options->criteria.further_directories[further_directories++] = *value;
     } else if (option == "--drive") {
       Status status = options->drives.add(*value);
       if (!status.ok()) {

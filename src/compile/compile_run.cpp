@@ -48,13 +48,13 @@ Status read_directory(const Criteria& criteria, const CompileEnvironment& env,
 
   // In this order; after a filter that ran, no lot left ends the directory.
   const std::function<Status(bool*)> filters[] = {
-      [&](bool* ran) { return origin_filter(lot_file, criteria.text1[2], &lots, ran); },
+      [&](bool* ran) { return origin_filter(lot_file, criteria.origin, &lots, ran); },
       [&](bool* ran) { return facility_filter(lot_file, facility_file, *choices, &lots, ran); },
-      [&](bool* ran) { return age_started_filter(lot_file, criteria.combo1[1], choices, &lots, ran); },
-      [&](bool* ran) { return breed_type_filter(lot_file, criteria.combo1[6], choices, &lots, ran); },
-      [&](bool* ran) { return gender_filter(lot_file, criteria.combo1[2], &lots, ran); },
-      [&](bool* ran) { return in_weight_filter(lot_file, criteria.combo1[3], &lots, ran); },
-      [&](bool* ran) { return month_filter(lot_file, criteria.combo1[4], &lots, ran); },
+      [&](bool* ran) { return age_started_filter(lot_file, criteria.age_started, choices, &lots, ran); },
+      [&](bool* ran) { return breed_type_filter(lot_file, criteria.breed_type, choices, &lots, ran); },
+      [&](bool* ran) { return gender_filter(lot_file, criteria.gender, &lots, ran); },
+      [&](bool* ran) { return in_weight_filter(lot_file, criteria.in_weight, &lots, ran); },
+      [&](bool* ran) { return month_filter(lot_file, criteria.month_started, &lots, ran); },
   };
   for (const auto& filter : filters) {
     bool ran = false;
@@ -62,7 +62,7 @@ Status read_directory(const Criteria& criteria, const CompileEnvironment& env,
     if (!status.ok() || (ran && lots.included == 0)) return status;
   }
 
-  AccumulationInput input{&fs, directory, &lot_file, &lots, criteria.combo1[5]};
+  AccumulationInput input{&fs, directory, &lot_file, &lots, criteria.reference_feed};
   status = indexed ? accumulate_directory_indexed(input, totals) : accumulate_directory(input, totals);
   if (status.ok()) *included = lots.included;
   return status;
@@ -139,12 +139,13 @@ CompileResult run_compile(const Criteria& criteria, const CompileEnvironment& en
   }
 
   SelectionChoices choices;
-  choices.facility_text = criteria.combo1[0];
+  choices.facility_text = criteria.facility;
   RunTotals totals;
   CurrentDirectory current = default_directory;
   std::set<std::filesystem::path> entered;
   for (int box = 16; box >= 0; --box) {
-    std::string text = directory_text(criteria.text2[box]);
+    std::string text = directory_text(box == 16 ? criteria.default_directory
+                                                : criteria.further_directories[static_cast<std::size_t>(box)]);
     if (text.empty()) continue;
     DirectoryVisit visit;
     visit.box = box;
@@ -172,7 +173,7 @@ CompileResult run_compile(const Criteria& criteria, const CompileEnvironment& en
 
   OperatorRecord operator_record = read_operator_record(env, default_directory.path, &result.notices);
   RunTotals guarded = totals;
-  result.figures = prepare_figures(&guarded, criteria.text1[3]);
+  result.figures = prepare_figures(&guarded, criteria.diet_roughage);
   if (!result.figures.reportable) {
     result.outcome = RunOutcome::no_lots;
     result.message = kNoLotsMessage;

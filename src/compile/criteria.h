@@ -1,6 +1,7 @@
 #pragma once
-// The texts of the criteria window's controls, exactly as the controls hold
-// them (UTF-8). The compile run reads nothing else from the window.
+// What the user asks a compile run for: the texts of the criteria, exactly
+// as entered (UTF-8). The run parses them once, at its start (see
+// ParsedCriteria); nothing else of a window or a command line reaches it.
 
 #include <array>
 #include <string>
@@ -8,15 +9,21 @@
 namespace closeout {
 
 struct Criteria {
-  // Text1(0) start year, Text1(1) end year, Text1(2) origin, Text1(3) diet roughage %.
-  std::array<std::string, 4> text1{"", "", "", "12"};
-  // Combo1(0) facility, (1) age started, (2) gender, (3) in-weight, (4) month,
-  // (5) reference feed, (6) breed type.
-  std::array<std::string, 7> combo1{};
-  // Text2(0..15) further directories, Text2(16) the default directory.
-  std::array<std::string, 17> text2{};
-
-  Criteria() { text2[16] = "C:\\DEREZEZ"; }
+  std::string start_year;
+  std::string end_year;
+  std::string origin;
+  std::string diet_roughage = "12";
+  std::string facility;
+  std::string age_started;
+  std::string gender;
+  std::string in_weight;
+  std::string month_started;
+  std::string reference_feed;
+  std::string breed_type;
+  // Read from the last to the first, after the default directory; blank ones
+  // are passed over.
+  std::array<std::string, 16> further_directories{};
+  std::string default_directory = "C:\\DEREZEZ";
 };
 
 }  // namespace closeout

@@ -13,7 +13,7 @@ Status resolve_directory_text(const CompileEnvironment& env, const std::string& 
 
 Status resolve_default_directory(const Criteria& criteria, const CompileEnvironment& env,
                                  CurrentDirectory* out) {
-  std::string text = directory_text(criteria.text2[16]);
+  std::string text = directory_text(criteria.default_directory);
   Status status = resolve_directory_text(env, text, env.start, out);
   if (status.ok()) return status;
   return Status::NotFound("The default data directory " + cp1252_to_utf8(text) + " could not be found (" +

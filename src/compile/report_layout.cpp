@@ -94,17 +94,17 @@ Report lay_out_report(const ReportInput& input) {
   add(line({text_at(15, "ZEB Yardkeep"), text_at(65, shown(op.operator_name))}));
   add(line({text_at(15, "  Lot History Summary Report"), text_at(65, shown(op.address_line_1))}));
   add(line({text_at(65, shown(op.address_line_2))}));
-  add(line({text_at(15, "For Years:  "), text_at(0, c.text1[0]), text_at(0, " - "), text_at(0, c.text1[1]),
+  add(line({text_at(15, "For Years:  "), text_at(0, c.start_year), text_at(0, " - "), text_at(0, c.end_year),
             text_at(65, shown(op.address_line_3))}));
   add(line({text_at(65, phone_text(op.phone_digits))}));
   add(line({text_at(15, kRule)}));
   add(line({text_at(15, "Sort Criterea")}));
   add(line({text_at(15, "Lots Included:"), text_at(45, "Origin:"), text_at(75, "Facility:")}));
-  add(line({whole_value_at(20, t.lots_included), text_at(50, c.text1[2]), text_at(80, input.facility_text)}));
+  add(line({whole_value_at(20, t.lots_included), text_at(50, c.origin), text_at(80, input.facility_text)}));
   add(line({text_at(15, "Age Started:"), text_at(45, "Breed Type:"), text_at(75, "Gender:")}));
-  add(line({text_at(20, c.combo1[1]), text_at(50, c.combo1[6]), text_at(80, c.combo1[2])}));
+  add(line({text_at(20, c.age_started), text_at(50, c.breed_type), text_at(80, c.gender)}));
   add(line({text_at(15, "In Weight:"), text_at(45, "Month Started:"), text_at(75, "Ref. Feed:")}));
-  add(line({text_at(20, c.combo1[3]), text_at(50, c.combo1[4]), text_at(80, c.combo1[5])}));
+  add(line({text_at(20, c.in_weight), text_at(50, c.month_started), text_at(80, c.reference_feed)}));
   add(line({text_at(15, kRule)}));
   add({});
   add(line({text_at(15, "Head In:"), whole_value_at(30, t.head_in), text_at(45, f.purchase_per_head.label),
@@ -122,7 +122,7 @@ Report lay_out_report(const ReportInput& input) {
   add(figure_pair(f.days_fed, f.breakeven_per_cwt));
   add(figure_pair(f.dry_matter_intake, f.corn_equivalent));
   add({});
-  add(line({text_at(15, "Ref. Feed:"), text_at(30, c.combo1[5]), text_at(45, f.vet_med_per_head.label),
+  add(line({text_at(15, "Ref. Feed:"), text_at(30, c.reference_feed), text_at(45, f.vet_med_per_head.label),
             figure_at(70, f.vet_med_per_head)}));
   add(figure_pair(f.tons_used, f.total_cost_per_head));
   add(figure_pair(f.dollars_per_ton, f.income_per_head));

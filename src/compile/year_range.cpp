@@ -33,8 +33,8 @@ std::string last_four_characters(const std::string& utf8) {
 
 YearReading read_year_range(const Criteria& criteria) {
   YearReading reading;
-  std::string start = last_four_characters(criteria.text1[0]);
-  std::string end = last_four_characters(criteria.text1[1]);
+  std::string start = last_four_characters(criteria.start_year);
+  std::string end = last_four_characters(criteria.end_year);
   if (!check_year(start, kStartYearMessage, &reading)) {
     reading.failure = RunOutcome::start_year_missing;
     return reading;

@@ -269,9 +269,23 @@ void Forma::Form_Load() {
 
 closeout::Criteria Forma::criteria() const {
   closeout::Criteria criteria;
-  for (std::size_t i = 0; i < text1_.size(); ++i) criteria.text1[i] = text1_[i]->text().toStdString();
-  for (std::size_t i = 0; i < combo1_.size(); ++i) criteria.combo1[i] = combo1_[i]->currentText().toStdString();
-  for (std::size_t i = 0; i < text2_.size(); ++i) criteria.text2[i] = text2_[i]->text().toStdString();
+  auto text1 = [&](std::size_t i) { return text1_[i]->text().toStdString(); };
+  auto combo1 = [&](std::size_t i) { return combo1_[i]->currentText().toStdString(); };
+  criteria.start_year = text1(0);
+  criteria.end_year = text1(1);
+  criteria.origin = text1(2);
+  criteria.diet_roughage = text1(3);
+  criteria.facility = combo1(0);
+  criteria.age_started = combo1(1);
+  criteria.gender = combo1(2);
+  criteria.in_weight = combo1(3);
+  criteria.month_started = combo1(4);
+  criteria.reference_feed = combo1(5);
+  criteria.breed_type = combo1(6);
+  for (std::size_t i = 0; i < criteria.further_directories.size(); ++i) {
+    criteria.further_directories[i] = text2_[i]->text().toStdString();
+  }
+  criteria.default_directory = text2_[16]->text().toStdString();
   return criteria;
 }
 

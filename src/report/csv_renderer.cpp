@@ -27,7 +27,7 @@ void add_row(std::string* out, const std::string& label, const std::string& valu
 std::string render_csv(const CompileResult& result, const Criteria& criteria) {
   std::string out;
   add_row(&out, "label", "value");
-  add_row(&out, "For Years:", criteria.text1[0] + " - " + criteria.text1[1]);
+  add_row(&out, "For Years:", criteria.start_year + " - " + criteria.end_year);
   add_row(&out, "Lots Included:", std::to_string(result.totals.lots_included));
   add_row(&out, "Head In:", std::to_string(result.totals.head_in));
   add_row(&out, "Head Sold:", single_text(result.totals.head_sold));

@@ -25,20 +25,20 @@ void write_strings(JsonWriter& json, const std::vector<std::string>& texts) {
 
 void write_criteria(JsonWriter& json, const Criteria& c) {
   json.begin_object();
-  json.key("start_year").string(c.text1[0]);
-  json.key("end_year").string(c.text1[1]);
-  json.key("origin").string(c.text1[2]);
-  json.key("diet_roughage").string(c.text1[3]);
-  json.key("facility").string(c.combo1[0]);
-  json.key("age_started").string(c.combo1[1]);
-  json.key("gender").string(c.combo1[2]);
-  json.key("in_weight").string(c.combo1[3]);
-  json.key("month").string(c.combo1[4]);
-  json.key("reference_feed").string(c.combo1[5]);
-  json.key("breed_type").string(c.combo1[6]);
-  json.key("default_directory").string(c.text2[16]);
+  json.key("start_year").string(c.start_year);
+  json.key("end_year").string(c.end_year);
+  json.key("origin").string(c.origin);
+  json.key("diet_roughage").string(c.diet_roughage);
+  json.key("facility").string(c.facility);
+  json.key("age_started").string(c.age_started);
+  json.key("gender").string(c.gender);
+  json.key("in_weight").string(c.in_weight);
+  json.key("month").string(c.month_started);
+  json.key("reference_feed").string(c.reference_feed);
+  json.key("breed_type").string(c.breed_type);
+  json.key("default_directory").string(c.default_directory);
   json.key("directories").begin_array();
-  for (std::size_t i = 0; i < 16; ++i) json.string(c.text2[i]);
+  for (const std::string& directory : c.further_directories) json.string(directory);
   json.end_array();
   json.end_object();
 }

@@ -57,9 +57,9 @@ TEST_F(CloseoutReportTest, PrintsTheReportAsTheSummaryWindowShowsIt) {
   EXPECT_EQ(result.err, "");
 
   Criteria criteria;
-  criteria.text1[0] = "2003";
-  criteria.text1[1] = "2005";
-  criteria.combo1[2] = "Steers";
+  criteria.start_year = "2003";
+  criteria.end_year = "2005";
+  criteria.gender = "Steers";
   CompileEnvironment env;
   env.drives.set('C', drive_.path());
   EXPECT_EQ(result.out, render_text(run_compile(criteria, env).report));

@@ -23,30 +23,33 @@ TEST(ReportCommandOptionsTest, EachOptionFillsItsControlExactly) {
                                    "--ref-feed", "corn", "--breed", "Beef", "--roughage", "", "--default-dir",
                                    "D:\\YARD", "--format", "json", "--output", "out.json"});
   const Criteria& c = o.criteria;
-  EXPECT_EQ(c.text1, (std::array<std::string, 4>{"  03", "2005", "-Texas ", ""}));
-  EXPECT_EQ(c.combo1, (std::array<std::string, 7>{"Open Lot", "Calves", "Steers", "600", "May", "corn", "Beef"}));
-  EXPECT_EQ(c.text2[16], "D:\\YARD");
+  EXPECT_EQ((std::array<std::string, 4>{c.start_year, c.end_year, c.origin, c.diet_roughage}),
+            (std::array<std::string, 4>{"  03", "2005", "-Texas ", ""}));
+  EXPECT_EQ((std::array<std::string, 7>{c.facility, c.age_started, c.gender, c.in_weight, c.month_started,
+                                        c.reference_feed, c.breed_type}),
+            (std::array<std::string, 7>{"Open Lot", "Calves", "Steers", "600", "May", "corn", "Beef"}));
+  EXPECT_EQ(c.default_directory, "D:\\YARD");
   EXPECT_EQ(o.format, OutputFormat::json);
   EXPECT_EQ(o.output_file, "out.json");
 }
 
 TEST(ReportCommandOptionsTest, DefaultsAndTheEqualsForm) {
   ReportCommandOptions o = parsed({"--start=2003", "--end=", "--origin=a=b"});
-  EXPECT_EQ(o.criteria.text1[0], "2003");
-  EXPECT_EQ(o.criteria.text1[1], "");
-  EXPECT_EQ(o.criteria.text1[2], "a=b");
-  EXPECT_EQ(o.criteria.text1[3], "12");
-  EXPECT_EQ(o.criteria.text2[16], "C:\\DEREZEZ");
+  EXPECT_EQ(o.criteria.start_year, "2003");
+  EXPECT_EQ(o.criteria.end_year, "");
+  EXPECT_EQ(o.criteria.origin, "a=b");
+  EXPECT_EQ(o.criteria.diet_roughage, "12");
+  EXPECT_EQ(o.criteria.default_directory, "C:\\DEREZEZ");
   EXPECT_EQ(o.format, OutputFormat::text);
   EXPECT_FALSE(o.output_file);
 }
 
 TEST(ReportCommandOptionsTest, DirectoriesFillTheBoxesInOrderBlanksKeepTheirPlace) {
   ReportCommandOptions o = parsed({"--start", "1", "--end", "2", "--dir", "C:\\A", "--dir", "", "--dir=C:\\C"});
-  EXPECT_EQ(o.criteria.text2[0], "C:\\A");
-  EXPECT_EQ(o.criteria.text2[1], "");
-  EXPECT_EQ(o.criteria.text2[2], "C:\\C");
-  EXPECT_EQ(o.criteria.text2[3], "");
+  EXPECT_EQ(o.criteria.further_directories[0], "C:\\A");
+  EXPECT_EQ(o.criteria.further_directories[1], "");
+  EXPECT_EQ(o.criteria.further_directories[2], "C:\\C");
+  EXPECT_EQ(o.criteria.further_directories[3], "");
 }
 
 TEST(ReportCommandOptionsTest, DrivesMapLetters) {

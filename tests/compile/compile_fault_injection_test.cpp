@@ -56,11 +56,11 @@ class CompileFaultInjectionTest : public ::testing::TestWithParam<ReadStrategy> 
       for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       std::filesystem::rename(entry.path(), directory("PEN3") / upper);
     }
-    criteria_.text1[0] = "2000";
-    criteria_.text1[1] = "2010";
-    criteria_.combo1[5] = "corn";
-    criteria_.text2[15] = "C:\\PEN2";
-    criteria_.text2[14] = "C:\\PEN3";
+    criteria_.start_year = "2000";
+    criteria_.end_year = "2010";
+    criteria_.reference_feed = "corn";
+    criteria_.further_directories[15] = "C:\\PEN2";
+    criteria_.further_directories[14] = "C:\\PEN3";
   }
 
   std::filesystem::path directory(const std::string& name) const { return drive_.path() / name; }
@@ -151,7 +151,7 @@ TEST_P(CompileFaultInjectionTest, TheFixtureReadsEveryDirectoryAndAFailedOneCoun
 
   // A directory whose lot file cannot be opened counts as if it were not listed.
   Criteria without_pen2 = criteria_;
-  without_pen2.text2[15].clear();
+  without_pen2.further_directories[15].clear();
   EXPECT_EQ(describe(run_without("PEN2").totals), describe(run(FaultyFileSystem(), without_pen2).totals));
 }
 

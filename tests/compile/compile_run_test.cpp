@@ -26,8 +26,8 @@ class CompileRunTest : public ::testing::Test {
     env_.fs = &fs_;
     env_.drives.set('C', drive_.path());
     env_.start = CurrentDirectory{drive_.path(), drive_.path(), 'C'};
-    criteria_.text1[0] = "2000";
-    criteria_.text1[1] = "2010";
+    criteria_.start_year = "2000";
+    criteria_.end_year = "2010";
   }
 
   // A directory of the drive with `head` closed lots of 100 head each.
@@ -54,9 +54,9 @@ TEST_F(CompileRunTest, ReadsTheDefaultDirectoryThenTheBoxesFromTheLast) {
   write_lots("DEREZEZ", 1);
   write_lots("A", 2);
   write_lots("B", 3);
-  criteria_.text2[0] = "c:\\a";
-  criteria_.text2[7] = "   ";
-  criteria_.text2[15] = " C:\\B ";
+  criteria_.further_directories[0] = "c:\\a";
+  criteria_.further_directories[7] = "   ";
+  criteria_.further_directories[15] = " C:\\B ";
   CompileResult result = run();
   ASSERT_EQ(result.outcome, RunOutcome::report);
   EXPECT_EQ(boxes(result), (std::vector<int>{16, 15, 0}));
@@ -73,10 +73,10 @@ TEST_F(CompileRunTest, ReadsTheDefaultDirectoryThenTheBoxesFromTheLast) {
 TEST_F(CompileRunTest, NoDirectoryIsReadTwice) {
   write_lots("DEREZEZ", 1);
   write_lots("DEREZEZ/PEN", 2);
-  criteria_.text2[15] = "C:\\DEREZEZ";
-  criteria_.text2[14] = "c:\\derezez\\pen\\..";
-  criteria_.text2[13] = "C:\\DEREZEZ\\PEN";
-  criteria_.text2[12] = "C:\\DEREZEZ\\PEN\\";
+  criteria_.further_directories[15] = "C:\\DEREZEZ";
+  criteria_.further_directories[14] = "c:\\derezez\\pen\\..";
+  criteria_.further_directories[13] = "C:\\DEREZEZ\\PEN";
+  criteria_.further_directories[12] = "C:\\DEREZEZ\\PEN\\";
   CompileResult result = run();
   ASSERT_EQ(result.directories.size(), 5u);
   for (int i : {1, 2, 4}) {
@@ -90,9 +90,9 @@ TEST_F(CompileRunTest, NoDirectoryIsReadTwice) {
 TEST_F(CompileRunTest, ADirectoryNotFoundIsToldEachTimeAndTheOthersAreRead) {
   write_lots("DEREZEZ", 1);
   write_lots("A", 1);
-  criteria_.text2[2] = "C:\\MISSING";
-  criteria_.text2[1] = "C:\\A";
-  criteria_.text2[0] = "C:\\MISSING";
+  criteria_.further_directories[2] = "C:\\MISSING";
+  criteria_.further_directories[1] = "C:\\A";
+  criteria_.further_directories[0] = "C:\\MISSING";
   CompileResult result = run();
   ASSERT_EQ(result.directories.size(), 4u);
   EXPECT_EQ(result.directories[1].reason, NotReadReason::not_found);
@@ -107,8 +107,8 @@ TEST_F(CompileRunTest, AFolderWithAccentedLettersIsFoundAsTyped) {
   write_lots("DEREZEZ", 1);
   write_lots("Peña", 2);
   write_lots("ÉLEVAGE", 4);
-  criteria_.text2[15] = "C:\\Peña";
-  criteria_.text2[14] = "c:\\élevage";
+  criteria_.further_directories[15] = "C:\\Peña";
+  criteria_.further_directories[14] = "c:\\élevage";
   CompileResult result = run();
   ASSERT_EQ(result.directories.size(), 3u);
   EXPECT_TRUE(result.directories[1].read) << result.directories[1].detail;
@@ -120,10 +120,10 @@ TEST_F(CompileRunTest, RelativeDirectoriesResolveAgainstTheDirectoryMadeCurrentL
   write_lots("DEREZEZ", 1);
   write_lots("DEREZEZ/PEN", 2);
   write_lots("DEREZEZ/PEN/SUB", 4);
-  criteria_.text2[15] = "PEN";         // below the default directory
-  criteria_.text2[14] = "NOWHERE";     // not found: PEN stays current
-  criteria_.text2[13] = "SUB";         // below PEN
-  criteria_.text2[12] = "\\DEREZEZ";   // from the root of drive C
+  criteria_.further_directories[15] = "PEN";         // below the default directory
+  criteria_.further_directories[14] = "NOWHERE";     // not found: PEN stays current
+  criteria_.further_directories[13] = "SUB";         // below PEN
+  criteria_.further_directories[12] = "\\DEREZEZ";   // from the root of drive C
   CompileResult result = run();
   ASSERT_EQ(result.directories.size(), 5u);
   EXPECT_TRUE(result.directories[1].read);
@@ -145,9 +145,9 @@ TEST_F(CompileRunTest, AFailingDirectoryAddsNothingNotEvenItsFeedFactor) {
   last.feeds = {feed_issue("corn", "LOT0", "-10", "-5")};
   write_lots("LAST", 1, last);
   fs_.fail_read(kMarketFileName);  // only FAILS has a market file to read
-  criteria_.combo1[5] = "corn";
-  criteria_.text2[1] = "C:\\FAILS";
-  criteria_.text2[0] = "C:\\LAST";
+  criteria_.reference_feed = "corn";
+  criteria_.further_directories[1] = "C:\\FAILS";
+  criteria_.further_directories[0] = "C:\\LAST";
   CompileResult result = run();
   ASSERT_EQ(result.outcome, RunOutcome::report);
   ASSERT_EQ(result.directories.size(), 3u);
@@ -168,7 +168,7 @@ TEST_F(CompileRunTest, FiguresOutOfRangeAbandonTheDirectory) {
   huge.lots[0].gain = 3e38f;
   huge.lots[1].gain = 3e38f;
   testing::write_data_directory(drive_.path() / "HUGE", huge);
-  criteria_.text2[0] = "C:\\HUGE";
+  criteria_.further_directories[0] = "C:\\HUGE";
   CompileResult result = run();
   EXPECT_EQ(result.directories[1].reason, NotReadReason::figures_out_of_range);
   EXPECT_EQ(result.totals.gain, 0);
@@ -184,7 +184,7 @@ TEST_F(CompileRunTest, FilesAreOpenedOnlyWhenTheirStepIsReached) {
                            kFeedFileName}) {
     fs_.fail_open(name);
   }
-  criteria_.combo1[5] = "corn";
+  criteria_.reference_feed = "corn";
   CompileResult result = run();
   EXPECT_EQ(result.outcome, RunOutcome::no_lots);
   EXPECT_EQ(result.message, "There were no lots that fit your criterea.");
@@ -199,7 +199,7 @@ TEST_F(CompileRunTest, FilesAreOpenedOnlyWhenTheirStepIsReached) {
 TEST_F(CompileRunTest, AFilterThatLeavesNoLotEndsTheDirectory) {
   write_lots("DEREZEZ", 2);  // steers only
   fs_.fail_open(kVetFileName);
-  criteria_.combo1[2] = "Heifers";
+  criteria_.gender = "Heifers";
   CompileResult result = run();
   EXPECT_EQ(result.outcome, RunOutcome::no_lots);
   EXPECT_TRUE(result.directories[0].read);
@@ -231,8 +231,8 @@ TEST_F(CompileRunTest, YearBoxes) {
       {" 2001 ", "2004", RunOutcome::report, {start_message}, 3},
   };
   for (const Case& c : cases) {
-    criteria_.text1[0] = c.start;
-    criteria_.text1[1] = c.end;
+    criteria_.start_year = c.start;
+    criteria_.end_year = c.end;
     CompileResult result = run();
     EXPECT_EQ(result.year_warnings, c.warnings) << c.start << " - " << c.end;
     if (c.outcome == RunOutcome::report && c.lots == 0) continue;
@@ -248,8 +248,8 @@ TEST_F(CompileRunTest, YearBoxes) {
 
 TEST_F(CompileRunTest, AnUnusableDefaultDirectoryEndsTheRun) {
   write_lots("A", 1);
-  criteria_.text2[16] = "C:\\NOWHERE";
-  criteria_.text2[0] = "C:\\A";
+  criteria_.default_directory = "C:\\NOWHERE";
+  criteria_.further_directories[0] = "C:\\A";
   CompileResult result = run();
   EXPECT_EQ(result.outcome, RunOutcome::default_directory_unusable);
   EXPECT_NE(result.message.find("The default data directory C:\\NOWHERE could not be found"), std::string::npos);
@@ -260,8 +260,8 @@ TEST_F(CompileRunTest, AnUnusableDefaultDirectoryEndsTheRun) {
 TEST_F(CompileRunTest, ABlankDefaultDirectoryIsTheDriveRoot) {
   write_lots("", 1);
   write_lots("DEREZEZ", 2);
-  criteria_.text2[16] = "  ";
-  criteria_.text2[15] = "DEREZEZ";
+  criteria_.default_directory = "  ";
+  criteria_.further_directories[15] = "DEREZEZ";
   CompileResult result = run();
   ASSERT_EQ(result.outcome, RunOutcome::report);
   EXPECT_EQ(boxes(result), std::vector<int>{15});
@@ -284,13 +284,13 @@ TEST_F(CompileRunTest, AnUnknownFacilityEmptiesTheBoxAndFiltersNothing) {
   files.lots = {closed_lot("A")};
   files.lots[0].facility_name = "PEN";
   write_lots("DEREZEZ", 0, files);
-  criteria_.combo1[0] = "open lot";
+  criteria_.facility = "open lot";
   CompileResult result = run();
   EXPECT_TRUE(result.facility_box_emptied);
   EXPECT_EQ(result.facility_text, "");
   EXPECT_EQ(result.totals.lots_included, 1);
 
-  criteria_.combo1[0] = "Open Lot";
+  criteria_.facility = "Open Lot";
   result = run();
   EXPECT_FALSE(result.facility_box_emptied);
   EXPECT_EQ(result.outcome, RunOutcome::no_lots);
@@ -309,14 +309,14 @@ TEST_F(CompileRunTest, TheRunNeverWritesADataDirectory) {
 
 TEST_F(CompileRunTest, SaveDirectoryListWritesIntoTheDefaultDirectory) {
   write_lots("DEREZEZ", 1);
-  criteria_.text2[3] = " c:\\data\\pens2 ";
+  criteria_.further_directories[3] = " c:\\data\\pens2 ";
   ASSERT_TRUE(save_directory_list(criteria_, env_).ok());
   DirectoryBoxes boxes;
   ASSERT_TRUE(load_directory_list(fs_, drive_.path() / "DEREZEZ" / kDirectoryListFileName, &boxes).ok());
   EXPECT_EQ(boxes[3], "C:\\DATA\\PENS2            ");
   EXPECT_EQ(boxes[0], std::string(25, ' '));
 
-  criteria_.text2[16] = "C:\\NOWHERE";
+  criteria_.default_directory = "C:\\NOWHERE";
   Status status = save_directory_list(criteria_, env_);
   EXPECT_FALSE(status.ok());
   EXPECT_NE(status.message().find("C:\\NOWHERE"), std::string::npos);

@@ -52,10 +52,10 @@ class HostileRecordsTest : public ::testing::TestWithParam<ReadStrategy> {
     ordinary.lots = {lot};
     ordinary.operator_record = OperatorRecord{"ZEB FEEDERS", "RR 2", "3085551234", "", ""};
     testing::write_data_directory(drive_.path() / "DEREZEZ", ordinary);
-    criteria_.text1[0] = "2000";
-    criteria_.text1[1] = "2010";
-    criteria_.combo1[5] = "corn";
-    criteria_.text2[15] = "C:\\HOSTILE";
+    criteria_.start_year = "2000";
+    criteria_.end_year = "2010";
+    criteria_.reference_feed = "corn";
+    criteria_.further_directories[15] = "C:\\HOSTILE";
     env_.read_strategy = GetParam();
     env_.drives = DriveMap();
     env_.drives.set('C', drive_.path());
@@ -329,7 +329,7 @@ TEST_P(HostileRecordsTest, FilesOfEveryLengthAroundRecordBoundaries) {
        [](DataDirectoryFiles* f, Criteria* c) {
          f->lots = {closed_lot("L")};
          f->lots[0].facility_name = "PEN A";
-         c->combo1[0] = "Open Lot";
+         c->facility = "Open Lot";
        },
        [](const CompileResult& r, const CompileResult& o) {
          return static_cast<double>(r.totals.lots_included - o.totals.lots_included);

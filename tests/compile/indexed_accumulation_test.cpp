@@ -221,17 +221,17 @@ void write_directory(Draw& draw, const std::filesystem::path& directory, int fee
 
 Criteria drawn_criteria(Draw& draw) {
   Criteria criteria;
-  criteria.text1[0] = "2000";
-  criteria.text1[1] = "2005";
+  criteria.start_year = "2000";
+  criteria.end_year = "2005";
   auto maybe = [&](const std::vector<std::string>& values) { return draw.chance(60) ? "" : draw.one_of(values); };
-  criteria.text1[2] = maybe({" texas ", "Dodge City", "nowhere"});
-  criteria.combo1[0] = maybe({"Open Lot", "Windbreak", "Shelter", "open lot"});
-  criteria.combo1[1] = maybe({"Calves", "Yearling", "Long Yearlings", "Mature", "Kids"});
-  criteria.combo1[2] = maybe({"Heifers", "Steers", "Bulls", "Mixed", "steers"});
-  criteria.combo1[3] = maybe({"400", "500", "600", "700", "800", "900", "1000", "450"});
-  criteria.combo1[4] = maybe({"January", "March", "October"});
-  criteria.combo1[5] = draw.chance(25) ? "" : draw.one_of(std::vector<std::string>{"corn", " Corn ", "CORN", "hay", "oats"});
-  criteria.combo1[6] = maybe({"Beef", "Beef x Dairy", "Dairy", "Brahma x", "Exotic"});
+  criteria.origin = maybe({" texas ", "Dodge City", "nowhere"});
+  criteria.facility = maybe({"Open Lot", "Windbreak", "Shelter", "open lot"});
+  criteria.age_started = maybe({"Calves", "Yearling", "Long Yearlings", "Mature", "Kids"});
+  criteria.gender = maybe({"Heifers", "Steers", "Bulls", "Mixed", "steers"});
+  criteria.in_weight = maybe({"400", "500", "600", "700", "800", "900", "1000", "450"});
+  criteria.month_started = maybe({"January", "March", "October"});
+  criteria.reference_feed = draw.chance(25) ? "" : draw.one_of(std::vector<std::string>{"corn", " Corn ", "CORN", "hay", "oats"});
+  criteria.breed_type = maybe({"Beef", "Beef x Dairy", "Dairy", "Brahma x", "Exotic"});
   return criteria;
 }
 
@@ -246,10 +246,10 @@ class IndexedAccumulationTest : public ::testing::Test {
     for (int i = draw.number(0, 3); i > 0; --i) {
       const std::string& name = further[static_cast<std::size_t>(i - 1)];
       write_directory(draw, drive_.path() / name, feeds);
-      criteria.text2[static_cast<std::size_t>(16 - i)] = "C:\\" + name;
+      criteria.further_directories[static_cast<std::size_t>(16 - i)] = "C:\\" + name;
     }
-    if (draw.chance(20)) criteria.text2[3] = "C:\\PEN1";
-    if (draw.chance(20)) criteria.text2[2] = "C:\\MISSING";
+    if (draw.chance(20)) criteria.further_directories[3] = "C:\\PEN1";
+    if (draw.chance(20)) criteria.further_directories[2] = "C:\\MISSING";
     return criteria;
   }
 
@@ -314,8 +314,8 @@ TEST_F(IndexedAccumulationTest, FailsWhereTheReferenceFails) {
     std::filesystem::create_directories(drive_.path());
     Draw draw(seed);
     Criteria criteria = write_operation(draw);
-    criteria.combo1[0] = "Open Lot";  // the facility file is read too
-    criteria.combo1[5] = "corn";
+    criteria.facility = "Open Lot";  // the facility file is read too
+    criteria.reference_feed = "corn";
     for (const auto& [name, record_length] : files) {
       for (std::uint64_t record : {0, 1, 7, 40}) {
         for (std::uint64_t within : {std::uint64_t{0}, record_length / 2}) {
@@ -349,9 +349,12 @@ TEST_F(IndexedAccumulationTest, FailsWhereTheReferenceFails) {
 TEST_F(IndexedAccumulationTest, ReadsALargeFileAheadInFileOrder) {
   Draw draw(77);
   Criteria criteria = write_operation(draw, 25000);  // three reads
-  criteria.text1[2].clear();
-  criteria.combo1.fill("");
-  criteria.combo1[5] = "corn";
+  criteria.origin.clear();
+  for (std::string* choice : {&criteria.facility, &criteria.age_started, &criteria.gender, &criteria.in_weight,
+                              &criteria.month_started, &criteria.breed_type}) {
+    choice->clear();
+  }
+  criteria.reference_feed = "corn";
   const CompileResult whole = expect_same_runs(criteria, FaultyFileSystem(), FaultyFileSystem());
   ASSERT_EQ(whole.outcome, RunOutcome::report);
   EXPECT_NE(whole.totals.reference_feed_pounds, 0);

@@ -22,8 +22,8 @@ CompileResult sample_result() {
 
 TEST(CsvRendererTest, LabelValueRowsInReportOrder) {
   Criteria criteria;
-  criteria.text1[0] = "2003";
-  criteria.text1[1] = "2005";
+  criteria.start_year = "2003";
+  criteria.end_year = "2005";
   const std::string csv = render_csv(sample_result(), criteria);
   EXPECT_EQ(csv.substr(0, csv.find("Purchase $/CWT:")),
             "label,value\r\n"
@@ -39,8 +39,8 @@ TEST(CsvRendererTest, LabelValueRowsInReportOrder) {
 
 TEST(CsvRendererTest, QuotesFieldsThatASpreadsheetWouldSplit) {
   Criteria criteria;
-  criteria.text1[0] = "2003,\"x\"";
-  criteria.text1[1] = " 2005";
+  criteria.start_year = "2003,\"x\"";
+  criteria.end_year = " 2005";
   const std::string csv = render_csv(sample_result(), criteria);
   EXPECT_NE(csv.find("For Years:,\"2003,\"\"x\"\" -  2005\"\r\n"), std::string::npos);
 }

@@ -54,7 +54,7 @@ TEST(JsonRendererTest, CriteriaTotalsFiguresAndDirectories) {
   gone.detail = "no folder GONE";
   result.directories = {read, gone};
   Criteria criteria;
-  criteria.text1[0] = "2003";
+  criteria.start_year = "2003";
   const std::string json = render_json(result, criteria);
   EXPECT_TRUE(contains(json, "\"outcome\": \"report\""));
   EXPECT_TRUE(contains(json, "\"start_year\": \"2003\""));

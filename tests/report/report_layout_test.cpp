@@ -27,8 +27,8 @@ class ReportLayoutTest : public ::testing::Test {
   ReportLayoutTest() {
     env_.drives.set('C', drive_.path());
     env_.start = CurrentDirectory{drive_.path(), drive_.path(), 'C'};
-    criteria_.text1[0] = "2003";
-    criteria_.text1[1] = "2005";
+    criteria_.start_year = "2003";
+    criteria_.end_year = "2005";
   }
   std::vector<std::string> report_lines(const DataDirectoryFiles& files) {
     testing::write_data_directory(drive_.path() / "DEREZEZ", files);
@@ -60,8 +60,8 @@ class ReportLayoutTest : public ::testing::Test {
 TEST_F(ReportLayoutTest, HeadingWithOperatorAndPhone) {
   DataDirectoryFiles files = three_lots();
   files.operator_record = OperatorRecord{"Prairie Feeders", "Box 12", "5551234567", "Dodge City", "KS 67801"};
-  criteria_.text1[0] = "2004";
-  criteria_.text1[1] = "2003";  // shown as typed; the run used 2004 to 2004
+  criteria_.start_year = "2004";
+  criteria_.end_year = "2003";  // shown as typed; the run used 2004 to 2004
   files.lots[0].start_date = "01/01/2004";
   std::vector<std::string> lines = report_lines(files);
   ASSERT_EQ(lines.size(), 35u);
@@ -84,11 +84,11 @@ TEST_F(ReportLayoutTest, OperatorFileWithoutRecordOnePrintsBlankFieldsAndThePunc
 }
 
 TEST_F(ReportLayoutTest, CountsAndFigureColumns) {
-  criteria_.combo1[1] = "Yearling";
-  criteria_.combo1[6] = "Beef";
-  criteria_.combo1[2] = "Steers";
-  criteria_.combo1[4] = "March";
-  criteria_.combo1[5] = " corn";
+  criteria_.age_started = "Yearling";
+  criteria_.breed_type = "Beef";
+  criteria_.gender = "Steers";
+  criteria_.month_started = "March";
+  criteria_.reference_feed = " corn";
   std::vector<std::string> lines = report_lines(three_lots());
   ASSERT_EQ(lines.size(), 35u);  // line 24 empty, lines 25 and 26 absent
   EXPECT_EQ(lines[12], at(20, " 3"));
@@ -132,8 +132,8 @@ TEST_F(ReportLayoutTest, PercentLinesFollowTheGradedHead) {
 }
 
 TEST_F(ReportLayoutTest, DirectoriesNotReadAreListedAfterTheLastLine) {
-  criteria_.text2[4] = "c:\\gone";
-  criteria_.text2[2] = "C:\\DEREZEZ";
+  criteria_.further_directories[4] = "c:\\gone";
+  criteria_.further_directories[2] = "C:\\DEREZEZ";
   std::vector<std::string> lines = report_lines(three_lots());
   ASSERT_EQ(lines.size(), 38u);
   EXPECT_EQ(lines[34], at(45, "Return on Investment(%):") + " -100.00");
@@ -143,7 +143,7 @@ TEST_F(ReportLayoutTest, DirectoriesNotReadAreListedAfterTheLastLine) {
 }
 
 TEST_F(ReportLayoutTest, AnEmptiedFacilityShowsBlank) {
-  criteria_.combo1[0] = "Barn";
+  criteria_.facility = "Barn";
   std::vector<std::string> lines = report_lines(three_lots());
   EXPECT_EQ(lines[12], at(20, " 3"));
   EXPECT_TRUE(result_.facility_box_emptied);

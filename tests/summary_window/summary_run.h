@@ -16,8 +16,8 @@ struct SummaryRun {
 inline SummaryRun compile_sample(const std::filesystem::path& drive_c) {
   closeout::sample::write_sample_operation(drive_c);
   SummaryRun run;
-  run.criteria.text1[0] = "2014";
-  run.criteria.text1[1] = "2023";
+  run.criteria.start_year = "2014";
+  run.criteria.end_year = "2023";
   closeout::CompileEnvironment environment;
   environment.drives.set('C', drive_c);
   run.result = closeout::run_compile(run.criteria, environment);
