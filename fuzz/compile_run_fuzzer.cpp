@@ -11,12 +11,13 @@
 #include "fuzz/fuzz_checks.h"
 #include "report/csv_renderer.h"
 #include "report/json_renderer.h"
+#include "report/report_layout.h"
 #include "report/text_renderer.h"
 
 namespace closeout::fuzz {
 namespace {
 
-void check_result(const CompileResult& result) {
+void check_result(const CompileResult& result, const Criteria& criteria) {
   std::int64_t lots = 0;
   for (const DirectoryVisit& visit : result.directories) {
     if (visit.read) {
@@ -31,7 +32,8 @@ void check_result(const CompileResult& result) {
     require(lots == result.totals.lots_included, "the lots included add up over the directories read");
   }
   if (result.outcome == RunOutcome::report) {
-    require(result.totals.head_in >= 1 && !result.report.lines.empty(), "a report has head in and lines");
+    require(result.totals.head_in >= 1 && !lay_out_report(result, criteria).lines.empty(),
+            "a report has head in and lines");
   } else {
     require(!result.message.empty(), "a run without a report says why");
   }
@@ -40,7 +42,8 @@ void check_result(const CompileResult& result) {
 void check_outputs(const CompileResult& result, const Criteria& criteria) {
   if (result.outcome == RunOutcome::report) {
     for (char separator : {'.', ','}) {
-      require(is_valid_utf8(render_text(result.report, separator)), "the text report is valid UTF-8");
+      require(is_valid_utf8(render_text(lay_out_report(result, criteria), separator)),
+              "the text report is valid UTF-8");
     }
   }
   const std::string csv = render_csv(result, criteria);
@@ -70,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const Criteria criteria = fuzz::criteria_of(input);
   const CompileResult result = run_compile(criteria, env);
-  fuzz::check_result(result);
+  fuzz::check_result(result, criteria);
   fuzz::check_outputs(result, criteria);
 
   // The reading of each file once, indexed, gives what reading record by record gives.

@@ -2,7 +2,7 @@
 // each, as the window shows it and the run then reads it, resolves without
 // leaving the drive it names ("..\..\.." stops at the drive's root).
 #include "compile/compile_run.h"
-#include "compile/criteria_text.h"
+#include "compile/parsed_criteria.h"
 #include "compile/directory_resolution.h"
 #include "fuzz/record_file_fuzzing.h"
 #include "records/directory_list.h"

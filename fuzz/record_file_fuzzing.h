@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "compile/number_text.h"
+#include "records/number_text.h"
 #include "fuzz/fuzz_checks.h"
 #include "fuzz/memory_file_system.h"
 #include "records/record_file.h"

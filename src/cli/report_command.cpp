@@ -5,9 +5,10 @@
 #include <utility>
 
 #include "cli/report_command_options.h"
-#include "compile/report_layout.h"
+#include "compile/compile_run.h"
 #include "report/csv_renderer.h"
 #include "report/json_renderer.h"
+#include "report/report_layout.h"
 #include "report/text_renderer.h"
 
 namespace closeout {
@@ -19,7 +20,7 @@ std::string rendered(const CompileResult& result, const ReportCommandOptions& op
     case OutputFormat::json: return render_json(result, options.criteria);
     case OutputFormat::text: break;
   }
-  return render_text(result.report, '.');
+  return render_text(lay_out_report(result, options.criteria), '.');
 }
 
 // What did not stop the run: year warnings, directories not read (the

@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 
+#include "compile/choices.h"
+
 namespace closeout {
 namespace {
 
@@ -99,6 +101,21 @@ bool parse_report_command(const std::vector<std::string>& args, ReportCommandOpt
   return true;
 }
 
+namespace {
+
+// "A, B, C or D".
+template <typename Choice, std::size_t N>
+std::string listed(const std::array<Choice, N>& choices) {
+  std::string text;
+  for (std::size_t i = 0; i < N; ++i) {
+    text += i == 0 ? "" : i + 1 == N ? " or " : ", ";
+    text += choices[i].name;
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string report_command_usage() {
   return R"(Usage: closeout-report --start TEXT --end TEXT [options]
 
@@ -111,13 +128,14 @@ Criteria:
   --start TEXT        Year Starting (required; its last four characters are the year)
   --end TEXT          Year Ending (required)
   --origin TEXT       Lot/Cattle Origin
-  --facility TEXT     Facility: Open Lot, Windbreak, Shelter or Confinement
-  --age TEXT          Age Started: Calves, Yearling, Long Yearlings or Mature
-  --gender TEXT       Gender: Heifers, Steers, Bulls or Mixed
-  --in-weight TEXT    In-Weight: 400, 500, 600, 700, 800, 900 or 1000
-  --month TEXT        Month started: January ... December
+  --facility TEXT     Facility: )" + listed(kFacilityTypes) + R"(
+  --age TEXT          Age Started: )" + listed(kAgeClasses) + R"(
+  --gender TEXT       Gender: )" + listed(kGenders) + R"(
+  --in-weight TEXT    In-Weight: )" + listed(kInWeightClasses) + R"(
+  --month TEXT        Month started: )" + std::string(kMonths.front().name) + " ... " +
+         std::string(kMonths.back().name) + R"(
   --ref-feed TEXT     Ref. Feed: a feed of the ration file to summarise
-  --breed TEXT        Breed Type: Beef, Beef x Dairy, Dairy or Brahma x
+  --breed TEXT        Breed Type: )" + listed(kBreedTypes) + R"(
   --roughage TEXT     Diet Roughage % (default 12; below 10 counts as 12)
 
 Directories:

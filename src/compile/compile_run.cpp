@@ -1,19 +1,15 @@
 #include "compile/compile_run.h"
 
-#include <functional>
 #include <new>
 #include <set>
 
-#include "compile/attribute_filters.h"
-#include "compile/criteria_text.h"
-#include "compile/data_files.h"
 #include "compile/directory_resolution.h"
-#include "compile/indexed_accumulation.h"
-#include "compile/loaded_data_file.h"
+#include "compile/first_selection.h"
 #include "compile/lot_accumulation.h"
-#include "compile/lot_selection.h"
-#include "compile/report_layout.h"
-#include "compile/year_range.h"
+#include "compile/lot_filters.h"
+#include "compile/parsed_criteria.h"
+#include "reading/data_files.h"
+#include "reading/directory_reader.h"
 #include "records/facility_record.h"
 #include "records/lot_record.h"
 #include "records/operator_record.h"
@@ -24,46 +20,36 @@ namespace {
 
 constexpr const char* kNoLotsMessage = "There were no lots that fit your criterea.";
 
+// One run's reading of its directories, the reader chosen once.
+struct DirectoryRun {
+  const CompileEnvironment& env;
+  const ParsedCriteria& criteria;
+  std::unique_ptr<DirectoryReader> reader = make_directory_reader(env.read_strategy);
+  bool facility_chosen = false;  // a directory reached the facility filter
+};
+
 // Selects, filters and accumulates the lots of one directory into *totals.
 // Files are opened at the step that needs them: a directory whose lots are
 // all excluded opens nothing further.
-Status read_directory(const Criteria& criteria, const CompileEnvironment& env,
-                      const std::filesystem::path& directory, const YearRange& years,
-                      SelectionChoices* choices, RunTotals* totals, std::int64_t* included) {
-  const FileSystem& fs = *env.fs;
-  const bool indexed = env.read_strategy == ReadStrategy::indexed;
-  // Indexed, the lot and facility files are read once into memory and every
-  // pass reads its records from there.
-  const auto open = indexed ? &load_data_file : &open_data_file;
+Status read_directory(DirectoryRun* run, const std::filesystem::path& directory, RunTotals* totals,
+                      std::int64_t* included) {
+  const FileSystem& fs = *run->env.fs;
+  const DirectoryReader& reader = *run->reader;
   RecordFile lot_file;
   LotList lots;
-  Status status = open(fs, directory, kLotFileName, kLotRecordLength, &lot_file);
-  if (status.ok()) status = first_selection(lot_file, years, &lots);
+  Status status = reader.open_by_number(fs, directory, kLotFileName, kLotRecordLength, &lot_file);
+  if (status.ok()) status = first_selection(lot_file, run->criteria.years.range, &lots);
   if (!status.ok() || lots.included == 0) return status;
 
   RecordFile facility_file;
-  status = open(fs, directory, kFacilityFileName, kFacilityRecordLength, &facility_file);
+  status = reader.open_by_number(fs, directory, kFacilityFileName, kFacilityRecordLength, &facility_file);
   if (!status.ok()) return status;
-  choose_facility_factor(choices);
+  run->facility_chosen = true;
+  status = run_lot_filters(lot_file, facility_file, run->criteria, &lots);
+  if (!status.ok() || lots.included == 0) return status;
 
-  // In this order; after a filter that ran, no lot left ends the directory.
-  const std::function<Status(bool*)> filters[] = {
-      [&](bool* ran) { return origin_filter(lot_file, criteria.origin, &lots, ran); },
-      [&](bool* ran) { return facility_filter(lot_file, facility_file, *choices, &lots, ran); },
-      [&](bool* ran) { return age_started_filter(lot_file, criteria.age_started, choices, &lots, ran); },
-      [&](bool* ran) { return breed_type_filter(lot_file, criteria.breed_type, choices, &lots, ran); },
-      [&](bool* ran) { return gender_filter(lot_file, criteria.gender, &lots, ran); },
-      [&](bool* ran) { return in_weight_filter(lot_file, criteria.in_weight, &lots, ran); },
-      [&](bool* ran) { return month_filter(lot_file, criteria.month_started, &lots, ran); },
-  };
-  for (const auto& filter : filters) {
-    bool ran = false;
-    status = filter(&ran);
-    if (!status.ok() || (ran && lots.included == 0)) return status;
-  }
-
-  AccumulationInput input{&fs, directory, &lot_file, &lots, criteria.reference_feed};
-  status = indexed ? accumulate_directory_indexed(input, totals) : accumulate_directory(input, totals);
+  AccumulationInput input{&fs, directory, &lot_file, &lots, run->criteria.reference_feed};
+  status = accumulate_directory(reader, input, totals);
   if (status.ok()) *included = lots.included;
   return status;
 }
@@ -75,13 +61,12 @@ NotReadReason reason_of(const Status& status) {
 
 // Reads the directory into a copy of the totals and keeps the copy only when
 // the whole directory was read: a report never holds part of a directory.
-void visit_directory(const Criteria& criteria, const CompileEnvironment& env, const YearRange& years,
-                     SelectionChoices* choices, RunTotals* totals, DirectoryVisit* visit) {
+void visit_directory(DirectoryRun* run, RunTotals* totals, DirectoryVisit* visit) {
   RunTotals trial = *totals;
   std::int64_t included = 0;
   Status status;
   try {
-    status = read_directory(criteria, env, visit->path, years, choices, &trial, &included);
+    status = read_directory(run, visit->path, &trial, &included);
   } catch (const std::bad_alloc&) {
     status = Status::IoError("not enough memory to read the lot file");
   }
@@ -110,42 +95,31 @@ OperatorRecord read_operator_record(const CompileEnvironment& env, const std::fi
 
 }  // namespace
 
-const char* reason_text(NotReadReason reason) {
-  switch (reason) {
-    case NotReadReason::not_found: return "not found";
-    case NotReadReason::listed_twice: return "listed twice";
-    case NotReadReason::could_not_be_read: return "could not be read";
-    case NotReadReason::figures_out_of_range: return "figures out of range";
-  }
-  return "";
-}
-
-CompileResult run_compile(const Criteria& criteria, const CompileEnvironment& env) {
+CompileResult run_compile(const Criteria& entered, const CompileEnvironment& env) {
+  const ParsedCriteria criteria = parse_criteria(entered);
   CompileResult result;
   CurrentDirectory default_directory;
-  Status status = resolve_default_directory(criteria, env, &default_directory);
+  Status status = resolve_default_directory(criteria.default_directory, env, &default_directory);
   if (!status.ok()) {  // the message names the directory; nothing else is read
     result.outcome = RunOutcome::default_directory_unusable;
     result.message = status.message();
     return result;
   }
 
-  YearReading years = read_year_range(criteria);
-  result.year_warnings = years.warnings;
-  if (years.failure != RunOutcome::report) {
-    result.outcome = years.failure;
-    result.message = years.message;
+  result.year_warnings = criteria.years.warnings;
+  if (criteria.years.failure != RunOutcome::report) {
+    result.outcome = criteria.years.failure;
+    result.message = criteria.years.message;
     return result;
   }
 
-  SelectionChoices choices;
-  choices.facility_text = criteria.facility;
+  DirectoryRun run{env, criteria};
   RunTotals totals;
   CurrentDirectory current = default_directory;
-  std::set<std::filesystem::path> entered;
+  std::set<std::filesystem::path> entered_paths;
   for (int box = 16; box >= 0; --box) {
-    std::string text = directory_text(box == 16 ? criteria.default_directory
-                                                : criteria.further_directories[static_cast<std::size_t>(box)]);
+    const std::string& text =
+        box == 16 ? criteria.default_directory : criteria.further_directories[static_cast<std::size_t>(box)];
     if (text.empty()) continue;
     DirectoryVisit visit;
     visit.box = box;
@@ -159,19 +133,24 @@ CompileResult run_compile(const Criteria& criteria, const CompileEnvironment& en
     } else {
       current = next;
       visit.path = next.path;
-      if (!entered.insert(canonical).second) {
+      if (!entered_paths.insert(canonical).second) {
         visit.reason = NotReadReason::listed_twice;
       } else {
-        visit_directory(criteria, env, years.range, &choices, &totals, &visit);
+        visit_directory(&run, &totals, &visit);
       }
     }
     result.directories.push_back(visit);
   }
-  result.facility_box_emptied = choices.facility_text_emptied;
-  result.facility_text = choices.facility_text;
+  // A facility text that names no type empties the window's box, once a
+  // directory has come as far as the facility filter.
+  result.facility_text = criteria.facility_text;
+  if (run.facility_chosen && !criteria.facility) {
+    result.facility_box_emptied = !criteria.facility_text.empty();
+    result.facility_text.clear();
+  }
   result.totals = totals;
 
-  OperatorRecord operator_record = read_operator_record(env, default_directory.path, &result.notices);
+  result.operator_record = read_operator_record(env, default_directory.path, &result.notices);
   RunTotals guarded = totals;
   result.figures = prepare_figures(&guarded, criteria.diet_roughage);
   if (!result.figures.reportable) {
@@ -180,8 +159,6 @@ CompileResult run_compile(const Criteria& criteria, const CompileEnvironment& en
     return result;
   }
   result.outcome = RunOutcome::report;
-  result.report = lay_out_report(ReportInput{&criteria, choices.facility_text, &operator_record, &totals,
-                                             &result.figures, &result.directories});
   return result;
 }
 

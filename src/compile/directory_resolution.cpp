@@ -1,6 +1,5 @@
 #include "compile/directory_resolution.h"
 
-#include "compile/criteria_text.h"
 #include "records/text.h"
 
 namespace closeout {
@@ -11,9 +10,7 @@ Status resolve_directory_text(const CompileEnvironment& env, const std::string& 
   return resolve_directory(*env.fs, cp1252_to_utf8(text) + "\\", current, env.drives, out);
 }
 
-Status resolve_default_directory(const Criteria& criteria, const CompileEnvironment& env,
-                                 CurrentDirectory* out) {
-  std::string text = directory_text(criteria.default_directory);
+Status resolve_default_directory(const std::string& text, const CompileEnvironment& env, CurrentDirectory* out) {
   Status status = resolve_directory_text(env, text, env.start, out);
   if (status.ok()) return status;
   return Status::NotFound("The default data directory " + cp1252_to_utf8(text) + " could not be found (" +

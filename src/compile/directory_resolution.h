@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "compile/compile_run.h"
+#include "compile/compile_environment.h"
 #include "records/data_path.h"
 #include "records/status.h"
 
@@ -15,9 +15,9 @@ namespace closeout {
 Status resolve_directory_text(const CompileEnvironment& env, const std::string& text,
                               const CurrentDirectory& current, CurrentDirectory* out);
 
-// Resolves Text2(16) against the environment's start; on failure the Status
-// message names the directory for the user.
-Status resolve_default_directory(const Criteria& criteria, const CompileEnvironment& env,
-                                 CurrentDirectory* out);
+// Resolves the default directory's text (as directory_text gives it) against
+// the environment's start; on failure the Status message names the
+// directory for the user.
+Status resolve_default_directory(const std::string& text, const CompileEnvironment& env, CurrentDirectory* out);
 
 }  // namespace closeout

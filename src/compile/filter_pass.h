@@ -3,8 +3,8 @@
 // again by its number and the test decides whether it stays. Excluded slots
 // are passed over without a read.
 
-#include "compile/data_files.h"
-#include "compile/lot_list.h"
+#include "reading/data_files.h"
+#include "reading/lot_list.h"
 #include "records/lot_record.h"
 #include "records/record_file.h"
 #include "records/status.h"

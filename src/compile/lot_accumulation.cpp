@@ -1,17 +1,9 @@
 #include "compile/lot_accumulation.h"
 
-#include <string_view>
-
 #include "compile/checked_sum.h"
-#include "compile/criteria_text.h"
-#include "compile/data_files.h"
-#include "compile/number_text.h"
-#include "records/feed_record.h"
-#include "records/lot_record.h"
-#include "records/market_record.h"
+#include "reading/data_files.h"
 #include "records/ration_record.h"
 #include "records/text.h"
-#include "records/treatment_record.h"
 
 namespace closeout {
 namespace {
@@ -22,9 +14,10 @@ Status fault(const std::string& what) { return Status::OutOfRange(what + " out o
 
 // Looks the reference feed up in the ration file; the first record whose
 // name matches (trimmed, case ignored) replaces the factor.
-Status find_pound_factor(const AccumulationInput& input, const std::string& feed, RunTotals* totals) {
+Status find_pound_factor(const FileSystem& fs, const std::filesystem::path& directory, const std::string& feed,
+                         RunTotals* totals) {
   RecordFile rations;
-  Status status = open_data_file(*input.fs, input.directory, kRationFileName, kRationRecordLength, &rations);
+  Status status = open_data_file(fs, directory, kRationFileName, kRationRecordLength, &rations);
   for (std::uint64_t k = 1; status.ok() && k <= rations.whole_records(); ++k) {
     RationRecord ration;
     status = read_record(rations, k, &decode_ration, &ration);
@@ -70,31 +63,6 @@ Status add_lots_included(std::int64_t included, RunTotals* t) {
 
 namespace {
 
-Status add_reference_feed(const RecordFile& feeds, const std::string& feed, std::string_view lot_name,
-                          RunTotals* t) {
-  for (std::uint64_t k = 1; k <= feeds.whole_records(); ++k) {
-    FeedRecord record;
-    Status status = read_record(feeds, k, &decode_feed, &record);
-    if (!status.ok()) return status;
-    if (folded(record.feed_name) != feed || trim_spaces(record.lot_name) != lot_name) continue;
-    status = add_feed_issue(number_from_text(record.fed_amount), number_from_text(record.fed_cost), k, t);
-    if (!status.ok()) return status;
-  }
-  return Status::Ok();
-}
-
-Status add_treatments(const RecordFile& treatments, std::string_view lot_name, RunTotals* t) {
-  for (std::uint64_t k = 1; k <= treatments.whole_records(); ++k) {
-    TreatmentRecord record;
-    Status status = read_record(treatments, k, &decode_treatment, &record);
-    if (!status.ok()) return status;
-    if (trim_spaces(record.lot_name) != lot_name) continue;
-    status = add_treatment(record.treatment_cost, t);
-    if (!status.ok()) return status;
-  }
-  return Status::Ok();
-}
-
 bool add_sale_figures(const MarketRecord& m, RunTotals* t) {
   const auto& h = m.sale_head_count;
   double head = (static_cast<double>(h[0]) + static_cast<double>(h[2])) + static_cast<double>(h[1]);
@@ -133,51 +101,32 @@ Status add_sale(const MarketRecord& sale, std::uint64_t k, RunTotals* t) {
 
 namespace {
 
-Status add_sales(const RecordFile& market, std::string_view lot_name, RunTotals* t) {
-  for (std::uint64_t k = 1; k <= market.whole_records(); ++k) {
-    MarketRecord record;
-    Status status = read_record(market, k, &decode_market, &record);
-    if (!status.ok()) return status;
-    if (trim_spaces(record.lot_name) != lot_name) continue;
-    status = add_sale(record, k, t);
-    if (!status.ok()) return status;
+// Adds each record of a lot as the reader hands it over.
+class TotalsAdder : public LotRecordsVisitor {
+ public:
+  explicit TotalsAdder(RunTotals* totals) : totals_(totals) {}
+  Status lot(const LotRecord& lot) override { return add_lot_fields(lot, totals_); }
+  Status feed_issue(const FeedIssue& issue) override {
+    return add_feed_issue(issue.fed_amount, issue.fed_cost, issue.k, totals_);
   }
-  return Status::Ok();
-}
+  Status treatment(std::int64_t treatment_cost) override { return add_treatment(treatment_cost, totals_); }
+  Status sale(const Sale& sale) override { return add_sale(sale.record, sale.k, totals_); }
+
+ private:
+  RunTotals* totals_;
+};
 
 }  // namespace
 
-Status accumulate_directory(const AccumulationInput& input, RunTotals* totals) {
-  const FileSystem& fs = *input.fs;
-  std::string feed = folded(trimmed_criterion(input.reference_feed));
-  RecordFile feeds;
-  if (!feed.empty()) {
-    Status status = find_pound_factor(input, feed, totals);
-    if (status.ok()) status = open_data_file(fs, input.directory, kFeedFileName, kFeedRecordLength, &feeds);
+Status accumulate_directory(const DirectoryReader& reader, const AccumulationInput& input, RunTotals* totals) {
+  if (!input.reference_feed.empty()) {
+    Status status = find_pound_factor(*input.fs, input.directory, input.reference_feed, totals);
     if (!status.ok()) return status;
   }
-  RecordFile vet;
-  RecordFile medicine;
-  RecordFile market;
-  Status status = open_data_file(fs, input.directory, kVetFileName, kTreatmentRecordLength, &vet);
-  if (status.ok()) status = open_data_file(fs, input.directory, kMedicineFileName, kTreatmentRecordLength, &medicine);
-  if (status.ok()) status = open_data_file(fs, input.directory, kMarketFileName, kMarketRecordLength, &market);
-  if (!status.ok()) return status;
-
-  const LotList& lots = *input.lots;
-  for (std::size_t r = 1; r < lots.slots.size(); ++r) {
-    if (lots.slots[r].empty()) continue;
-    std::string_view lot_name = trim_spaces(lots.slots[r]);
-    LotRecord lot;
-    status = read_record(*input.lot_file, r, &decode_lot, &lot);
-    if (status.ok()) status = add_lot_fields(lot, totals);
-    if (status.ok() && !feed.empty()) status = add_reference_feed(feeds, feed, lot_name, totals);
-    if (status.ok()) status = add_treatments(vet, lot_name, totals);
-    if (status.ok()) status = add_treatments(medicine, lot_name, totals);
-    if (status.ok()) status = add_sales(market, lot_name, totals);
-    if (!status.ok()) return status;
-  }
-  return add_lots_included(lots.included, totals);
+  TotalsAdder adder(totals);
+  Status status =
+      reader.visit_lots(*input.fs, input.directory, *input.lot_file, *input.lots, input.reference_feed, &adder);
+  return status.ok() ? add_lots_included(input.lots->included, totals) : status;
 }
 
 }  // namespace closeout

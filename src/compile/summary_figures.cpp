@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "compile/number_text.h"
+#include "records/number_text.h"
 
 namespace closeout {
 namespace {
@@ -33,19 +33,8 @@ double dollars(WideCurrency count) { return static_cast<double>(count) / 10000.0
 
 }  // namespace
 
-std::vector<Figure> SummaryFigures::in_report_order() const {
-  std::vector<Figure> out{purchase_per_head, purchase_per_cwt, death_percent, purchase_weight_per_head,
-                          realizer_percent, market_weight_per_head};
-  for (const auto* percent : {&percent_choice, &percent_yg45, &percent_dress}) {
-    if (*percent) out.push_back(**percent);
-  }
-  for (const Figure& f : {adg, feed_per_cwt_gain, feed_to_gain, total_per_cwt_gain, days_fed,
-                          breakeven_per_cwt, dry_matter_intake, corn_equivalent, vet_med_per_head, tons_used,
-                          total_cost_per_head, dollars_per_ton, income_per_head, pounds_per_pound_gain,
-                          return_per_head, return_on_investment}) {
-    out.push_back(f);
-  }
-  return out;
+std::string figure_text(const Figure& figure, char decimal_separator) {
+  return figure.available ? fixed_text(figure.value, figure.decimals, decimal_separator) : "n/a";
 }
 
 SummaryFigures prepare_figures(RunTotals* totals, const std::string& roughage_entry) {

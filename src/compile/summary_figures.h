@@ -5,7 +5,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "compile/run_totals.h"
 
@@ -29,10 +28,10 @@ struct SummaryFigures {
       dry_matter_intake, corn_equivalent;
   Figure vet_med_per_head, tons_used, total_cost_per_head, dollars_per_ton, income_per_head,
       pounds_per_pound_gain, return_per_head, return_on_investment;
-
-  // Every figure present, in the order the report prints them.
-  std::vector<Figure> in_report_order() const;
 };
+
+// The figure as the report prints it: by its pattern, or "n/a".
+std::string figure_text(const Figure& figure, char decimal_separator = '.');
 
 // Raises the guarded divisors of *totals (reference feed pounds and market
 // head from 0 to 1), then computes every figure. roughage_entry is Text1(3).

@@ -1,6 +1,6 @@
 #include "compile/year_range.h"
 
-#include "compile/number_text.h"
+#include "records/number_text.h"
 #include "records/text.h"
 
 namespace closeout {

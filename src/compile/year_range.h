@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "compile/compile_run.h"
 #include "compile/criteria.h"
+#include "compile/run_outcome.h"
 
 namespace closeout {
 
@@ -22,7 +22,7 @@ struct YearReading {
   std::vector<std::string> warnings;  // a year below 1900: shown, the run goes on
 };
 
-// Reads and checks both boxes, start first. A box whose year text is empty
+// Reads and checks both years, start first. A box whose year text is empty
 // or not a number ends the run; an end year below the start year becomes
 // the start year.
 YearReading read_year_range(const Criteria& criteria);

@@ -17,7 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "compile/report_layout.h"
+#include "compile/choices.h"
+#include "compile/saved_directories.h"
 #include "criteria_window/caption_label.h"
 #include "criteria_window/emblem.h"
 #include "criteria_window/help_texts.h"
@@ -64,17 +65,21 @@ const std::array<QRect, 7> kCombo1 = {
     twips_rect(4800, 840, 1575, 315),
 };
 
+// A blank entry, then the choices.
+template <typename Choice, std::size_t N>
+QStringList choice_list(const std::array<Choice, N>& choices) {
+  QStringList list{QString()};
+  for (const Choice& choice : choices) list << QString::fromUtf8(choice.name.data(), static_cast<qsizetype>(choice.name.size()));
+  return list;
+}
+
 // The fixed lists of Combo1(0) to Combo1(4) and Combo1(6); Combo1(5) lists
 // the operation's feeds.
 const std::array<QStringList, 7> kFixedLists = {
-    QStringList{"", "Open Lot", "Windbreak", "Shelter", "Confinement"},
-    QStringList{"", "Calves", "Yearling", "Long Yearlings", "Mature"},
-    QStringList{"", "Heifers", "Steers", "Bulls", "Mixed"},
-    QStringList{"", "400", "500", "600", "700", "800", "900", "1000"},
-    QStringList{"", "January", "February", "March", "April", "May", "June", "July", "August",
-                "September", "October", "November", "December"},
-    QStringList{},
-    QStringList{"", "Beef", "Beef x Dairy", "Dairy", "Brahma x"},
+    choice_list(closeout::kFacilityTypes), choice_list(closeout::kAgeClasses),
+    choice_list(closeout::kGenders),       choice_list(closeout::kInWeightClasses),
+    choice_list(closeout::kMonths),        QStringList{},
+    choice_list(closeout::kBreedTypes),
 };
 constexpr int kReferenceFeed = 5;
 
@@ -292,7 +297,7 @@ closeout::Criteria Forma::criteria() const {
 void Forma::compile_Click() {
   const closeout::Criteria criteria = this->criteria();
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // a run over many directories takes a moment
-  const closeout::Status saved = closeout::save_directory_list(criteria, environment_);
+  const closeout::Status saved = closeout::save_further_directories(criteria, environment_);
   const closeout::CompileResult result = closeout::run_compile(criteria, environment_);
   QGuiApplication::restoreOverrideCursor();
   // A list that could not be saved is worth a warning, but the run goes on.

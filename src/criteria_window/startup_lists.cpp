@@ -1,22 +1,14 @@
 #include "criteria_window/startup_lists.h"
 
 #include "compile/directory_resolution.h"
+#include "compile/parsed_criteria.h"
+#include "compile/saved_directories.h"
 #include "records/ration_record.h"
 #include "records/record_file.h"
 #include "records/text.h"
 
 namespace closeout {
 namespace {
-
-void read_directories(const CompileEnvironment& env, const std::filesystem::path& folder,
-                      DirectoryBoxes* boxes) {
-  DirectoryBoxes stored;
-  if (!load_directory_list(*env.fs, find_data_file(*env.fs, folder, kDirectoryListFileName), &stored)
-           .ok()) {
-    return;
-  }
-  for (std::size_t i = 0; i < stored.size(); ++i) (*boxes)[i] = cp1252_to_utf8(stored[i]);
-}
 
 // Every whole record from the last to the first; a trailing part-record is
 // not a feed.
@@ -43,8 +35,8 @@ void read_feeds(const CompileEnvironment& env, const std::filesystem::path& fold
 StartupLists read_startup_lists(const CompileEnvironment& env, const Criteria& criteria) {
   StartupLists lists;
   CurrentDirectory folder;
-  if (resolve_default_directory(criteria, env, &folder).ok()) {
-    read_directories(env, folder.path, &lists.directories);
+  if (resolve_default_directory(directory_text(criteria.default_directory), env, &folder).ok()) {
+    load_further_directories(criteria.default_directory, env, &lists.directories);  // none saved: all blank
     read_feeds(env, folder.path, &lists.reference_feeds);
   }
   lists.reference_feeds.emplace_back();

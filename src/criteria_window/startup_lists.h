@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "compile/compile_run.h"
+#include "compile/compile_environment.h"
 #include "compile/criteria.h"
 #include "records/directory_list.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "compile/number_text.h"
+#include "records/number_text.h"
 #include "records/text.h"
 
 YearCompletion complete_year(const QString& typed) {

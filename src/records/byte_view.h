@@ -11,6 +11,12 @@
 
 namespace closeout {
 
+// Where a text field lies in a record.
+struct TextField {
+  std::size_t offset;
+  std::size_t width;
+};
+
 class ByteView {
  public:
   ByteView() = default;
@@ -41,6 +47,7 @@ class ByteView {
     }
     return out;
   }
+  std::string text(TextField field) const { return text(field.offset, field.width); }
 
  private:
   std::uint64_t unsigned_le(std::size_t offset, int width) const {

@@ -4,7 +4,7 @@ namespace closeout {
 
 MarketRecord decode_market(const ByteView& record) {
   MarketRecord market;
-  market.lot_name = record.text(4, 12);
+  market.lot_name = record.text(kMarketLotNameField);
   for (std::size_t i = 0; i < market.sale_head_count.size(); ++i) {
     market.sale_head_count[i] = record.f32(27 + 4 * i);
   }

@@ -12,6 +12,9 @@ namespace closeout {
 inline constexpr std::size_t kMarketRecordLength = 247;
 inline constexpr const char* kMarketFileName = "market.ybx";
 
+// The field that the indexed reading keys a sale by before decoding it.
+inline constexpr TextField kMarketLotNameField{4, 12};
+
 struct MarketRecord {
   std::string lot_name;                        // text 12 at 4
   std::array<float, 3> sale_head_count{};      // at 27, 31, 35

@@ -22,6 +22,9 @@ inline std::string_view trim_spaces(std::string_view text) {
 std::string to_upper_cp1252(std::string_view text);
 std::string to_lower_cp1252(std::string_view text);
 
+// Trimmed and lower-cased, for the comparisons of names that ignore case.
+inline std::string folded(std::string_view cp1252) { return to_lower_cp1252(trim_spaces(cp1252)); }
+
 // Windows-1252 bytes to UTF-8. NUL and the five undefined bytes map to U+FFFD
 // so that the result is always valid UTF-8 that shows what was stored.
 std::string cp1252_to_utf8(std::string_view bytes);

@@ -4,8 +4,8 @@ namespace closeout {
 
 TreatmentRecord decode_treatment(const ByteView& record) {
   TreatmentRecord treatment;
-  treatment.lot_name = record.text(4, 12);
-  treatment.treatment_cost = record.i64(41);
+  treatment.lot_name = record.text(kTreatmentLotNameField);
+  treatment.treatment_cost = record.i64(kTreatmentCostOffset);
   return treatment;
 }
 

@@ -1,6 +1,7 @@
 #include "report/csv_renderer.h"
 
-#include "compile/number_text.h"
+#include "records/number_text.h"
+#include "report/report_layout.h"
 
 namespace closeout {
 namespace {
@@ -31,11 +32,11 @@ std::string render_csv(const CompileResult& result, const Criteria& criteria) {
   add_row(&out, "Lots Included:", std::to_string(result.totals.lots_included));
   add_row(&out, "Head In:", std::to_string(result.totals.head_in));
   add_row(&out, "Head Sold:", single_text(result.totals.head_sold));
-  for (const Figure& figure : result.figures.in_report_order()) {
-    add_row(&out, figure.label, figure.available ? fixed_text(figure.value, figure.decimals) : "n/a");
+  for (const Figure& figure : figures_in_report_order(result.figures)) {
+    add_row(&out, figure.label, figure_text(figure));
   }
   for (const DirectoryVisit& visit : result.directories) {
-    if (!visit.read) add_row(&out, "Not read:", visit.text + " (" + reason_text(visit.reason) + ")");
+    if (!visit.read) add_row(&out, kNotReadLabel, not_read_detail(visit));
   }
   return out;
 }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "compile/compile_run.h"
+#include "compile/compile_result.h"
 #include "compile/criteria.h"
 
 namespace closeout {

@@ -1,6 +1,6 @@
 #include "report/json_renderer.h"
 
-#include "compile/number_text.h"
+#include "report/report_layout.h"
 #include "report/json_writer.h"
 
 namespace closeout {
@@ -76,7 +76,7 @@ void write_totals(JsonWriter& json, const RunTotals& t) {
 
 void write_figures(JsonWriter& json, const SummaryFigures& figures) {
   json.begin_array();
-  for (const Figure& figure : figures.in_report_order()) {
+  for (const Figure& figure : figures_in_report_order(figures)) {
     json.begin_object();
     json.key("label").string(figure.label);
     json.key("value");
@@ -85,7 +85,7 @@ void write_figures(JsonWriter& json, const SummaryFigures& figures) {
     } else {
       json.null();
     }
-    json.key("text").string(figure.available ? fixed_text(figure.value, figure.decimals) : "n/a");
+    json.key("text").string(figure_text(figure));
     json.end_object();
   }
   json.end_array();

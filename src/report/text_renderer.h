@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "compile/report_model.h"
+#include "report/report_model.h"
 
 namespace closeout {
 

@@ -15,6 +15,7 @@
 
 #include "criteria_window/message_boxes.h"
 #include "report/csv_renderer.h"
+#include "report/report_layout.h"
 #include "report/text_renderer.h"
 #include "summary_window/report_printing.h"
 #include "summary_window/save_file_chooser.h"
@@ -62,7 +63,7 @@ void Formb::show_report(const closeout::CompileResult& run, const closeout::Crit
   run_ = run;
   criteria_ = criteria;
   lines_.clear();
-  for (const std::string& line : closeout::render_text_lines(run.report, decimal_separator)) {
+  for (const std::string& line : closeout::render_text_lines(closeout::lay_out_report(run, criteria), decimal_separator)) {
     lines_ << QString::fromStdString(line);
   }
   surface_->setPlainText(lines_.join(u'\n'));

@@ -9,6 +9,7 @@
 #include "compile/compile_run.h"
 #include "compile/data_directory_writer.h"
 #include "records/directory_list.h"
+#include "report/report_layout.h"
 #include "report/text_renderer.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
@@ -62,7 +63,7 @@ TEST_F(CloseoutReportTest, PrintsTheReportAsTheSummaryWindowShowsIt) {
   criteria.gender = "Steers";
   CompileEnvironment env;
   env.drives.set('C', drive_.path());
-  EXPECT_EQ(result.out, render_text(run_compile(criteria, env).report));
+  EXPECT_EQ(result.out, render_text(lay_out_report(run_compile(criteria, env), criteria)));
 
   std::istringstream lines(result.out);
   std::vector<std::string> printed;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "compile/data_directory_writer.h"
+#include "compile/saved_directories.h"
 #include "records/directory_list.h"
 #include "support/faulty_file_system.h"
 #include "support/record_writer.h"
@@ -307,18 +308,22 @@ TEST_F(CompileRunTest, TheRunNeverWritesADataDirectory) {
   EXPECT_EQ(names, std::vector<std::string>{kLotFileName});
 }
 
-TEST_F(CompileRunTest, SaveDirectoryListWritesIntoTheDefaultDirectory) {
+TEST_F(CompileRunTest, FurtherDirectoriesAreSavedIntoAndLoadedFromTheDefaultDirectory) {
   write_lots("DEREZEZ", 1);
-  criteria_.further_directories[3] = " c:\\data\\pens2 ";
-  ASSERT_TRUE(save_directory_list(criteria_, env_).ok());
+  criteria_.further_directories[3] = " c:\\data\\p\xC3\xA9ns2 ";  // typed as UTF-8 "pens2" with an accent
+  ASSERT_TRUE(save_further_directories(criteria_, env_).ok());
   DirectoryBoxes boxes;
   ASSERT_TRUE(load_directory_list(fs_, drive_.path() / "DEREZEZ" / kDirectoryListFileName, &boxes).ok());
-  EXPECT_EQ(boxes[3], "C:\\DATA\\PENS2            ");
+  EXPECT_EQ(boxes[3], "C:\\DATA\\P\xC9NS2            ");
   EXPECT_EQ(boxes[0], std::string(25, ' '));
+  DirectoryBoxes loaded;
+  ASSERT_TRUE(load_further_directories(" c:\\derezez", env_, &loaded).ok());
+  EXPECT_EQ(loaded[3], "C:\\DATA\\P\xC3\x89NS2            ");
 
   criteria_.default_directory = "C:\\NOWHERE";
-  Status status = save_directory_list(criteria_, env_);
+  Status status = save_further_directories(criteria_, env_);
   EXPECT_FALSE(status.ok());
+  EXPECT_FALSE(load_further_directories(criteria_.default_directory, env_, &loaded).ok());
   EXPECT_NE(status.message().find("C:\\NOWHERE"), std::string::npos);
 }
 

@@ -23,8 +23,9 @@
 
 #include "compile/compile_run.h"
 #include "compile/data_directory_writer.h"
-#include "compile/number_text.h"
+#include "records/number_text.h"
 #include "records/lot_record.h"
+#include "report/report_layout.h"
 #include "support/record_writer.h"
 #include "support/temp_dir.h"
 
@@ -73,7 +74,7 @@ class HostileRecordsTest : public ::testing::TestWithParam<ReadStrategy> {
   }
 
   // HOSTILE read, and its sums sound.
-  static void expect_read(const CompileResult& result) {
+  void expect_read(const CompileResult& result) const {
     ASSERT_EQ(result.outcome, RunOutcome::report) << result.message;
     ASSERT_EQ(result.directories.size(), 2u);
     EXPECT_TRUE(result.directories[1].read) << result.directories[1].detail;
@@ -99,13 +100,13 @@ class HostileRecordsTest : public ::testing::TestWithParam<ReadStrategy> {
   }
 
   // Every figure a finite number or "n/a", never an infinity, NaN or a wrapped value.
-  static void expect_sound_report(const CompileResult& result) {
-    for (const Figure& figure : result.figures.in_report_order()) {
+  void expect_sound_report(const CompileResult& result) const {
+    for (const Figure& figure : figures_in_report_order(result.figures)) {
       if (figure.available) {
         EXPECT_TRUE(std::isfinite(figure.value)) << figure.label;
       }
     }
-    for (const ReportLine& line : result.report.lines) {
+    for (const ReportLine& line : lay_out_report(result, criteria_).lines) {
       for (const ReportItem& item : line.items) {
         const std::string text = item_text(item);
         for (const char* bad : {"inf", "Inf", "nan", "NaN"}) EXPECT_EQ(text.find(bad), std::string::npos) << text;
@@ -114,7 +115,7 @@ class HostileRecordsTest : public ::testing::TestWithParam<ReadStrategy> {
   }
 
   static Figure figure(const CompileResult& result, const std::string& label) {
-    for (const Figure& f : result.figures.in_report_order()) {
+    for (const Figure& f : figures_in_report_order(result.figures)) {
       if (f.label == label) return f;
     }
     throw std::logic_error("no figure " + label);

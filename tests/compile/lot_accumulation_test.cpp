@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "compile/data_directory_writer.h"
+#include "compile/parsed_criteria.h"
+#include "reading/record_by_record_reader.h"
 #include "records/lot_record.h"
 #include "support/faulty_file_system.h"
 #include "support/record_writer.h"
@@ -39,8 +41,10 @@ class LotAccumulationTest : public ::testing::Test {
       lots.slots.push_back(lot.lot_name + std::string(12 - lot.lot_name.size(), ' '));
       ++lots.included;
     }
-    AccumulationInput input{&fs_, directory, &lot_file, &lots, reference_feed};
-    return accumulate_directory(input, &totals_);
+    Criteria criteria;
+    criteria.reference_feed = reference_feed;
+    AccumulationInput input{&fs_, directory, &lot_file, &lots, parse_criteria(criteria).reference_feed};
+    return accumulate_directory(RecordByRecordReader(), input, &totals_);
   }
 
   test_support::TempDir dir_;

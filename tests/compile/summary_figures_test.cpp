@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "compile/number_text.h"
+#include "records/number_text.h"
 
 namespace closeout {
 namespace {
@@ -138,17 +138,6 @@ TEST(SummaryFiguresTest, CostFiguresCombineCurrencyExactly) {
 TEST(SummaryFiguresTest, NoHeadInIsNothingToReport) {
   RunTotals t;
   EXPECT_FALSE(prepare_figures(&t, "12").reportable);
-}
-
-TEST(SummaryFiguresTest, ReportOrderHoldsOnlyThePercentagesPresent) {
-  RunTotals t = example_totals();
-  t.yield_graded_head = 4;
-  SummaryFigures f = prepare_figures(&t, "12");
-  std::vector<Figure> order = f.in_report_order();
-  ASSERT_EQ(order.size(), 23u);
-  EXPECT_EQ(order.front().label, "Purchase $/Head:");
-  EXPECT_EQ(order[6].label, "Percent YG 4 & 5:");
-  EXPECT_EQ(order.back().label, "Return on Investment(%):");
 }
 
 }  // namespace

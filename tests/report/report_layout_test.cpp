@@ -1,4 +1,4 @@
-#include "compile/report_layout.h"
+#include "report/report_layout.h"
 
 #include <string>
 #include <vector>
@@ -34,7 +34,7 @@ class ReportLayoutTest : public ::testing::Test {
     testing::write_data_directory(drive_.path() / "DEREZEZ", files);
     result_ = run_compile(criteria_, env_);
     EXPECT_EQ(result_.outcome, RunOutcome::report);
-    return render_text_lines(result_.report);
+    return render_text_lines(lay_out_report(result_, criteria_));
   }
   // Three lots, 250 head in, 247.5 head sold.
   static DataDirectoryFiles three_lots() {
@@ -154,6 +154,20 @@ TEST_F(ReportLayoutTest, RecordTextsAreShownAsUtf8) {
   files.operator_record = OperatorRecord{"Ranch \xC9toile", "", "", "", ""};  // Windows-1252 E acute
   std::vector<std::string> lines = report_lines(files);
   EXPECT_EQ(lines[4], at(15, "ZEB Yardkeep") + std::string(38, ' ') + "Ranch \xC3\x89toile");
+}
+
+TEST(FigureOrderTest, ReportOrderHoldsOnlyThePercentagesPresent) {
+  RunTotals t;
+  t.head_in = 100;
+  t.purchase_cost = 50000LL * 10000;
+  t.purchase_weight = 60000;
+  t.gain = 36000;
+  t.yield_graded_head = 4;
+  const std::vector<Figure> order = figures_in_report_order(prepare_figures(&t, "12"));
+  ASSERT_EQ(order.size(), 23u);
+  EXPECT_EQ(order.front().label, "Purchase $/Head:");
+  EXPECT_EQ(order[6].label, "Percent YG 4 & 5:");
+  EXPECT_EQ(order.back().label, "Return on Investment(%):");
 }
 
 }  // namespace

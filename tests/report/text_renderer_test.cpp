@@ -56,8 +56,9 @@ TEST(TextRendererTest, FiguresAndValuesUseTheDecimalSeparator) {
   ReportItem figure;
   figure.kind = ReportItem::Kind::figure;
   figure.column = 1;
-  figure.number = 83.3333;
-  figure.decimals = 2;
+  figure.figure.value = 83.3333;
+  figure.figure.decimals = 2;
+  figure.figure.available = true;
   ReportItem value;
   value.kind = ReportItem::Kind::value;
   value.single_precision = true;

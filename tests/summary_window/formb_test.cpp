@@ -15,6 +15,7 @@
 
 #include "criteria_window/recording_message_boxes.h"
 #include "report/csv_renderer.h"
+#include "report/report_layout.h"
 #include "report/text_renderer.h"
 #include "summary_window/formb.h"
 #include "summary_window/pdf_text.h"
@@ -61,7 +62,7 @@ class FormbTest : public QObject {
 
   void shows_the_report_as_text_lines() {
     QStringList expected;
-    for (const std::string& line : closeout::render_text_lines(run_.result.report, '.')) {
+    for (const std::string& line : closeout::render_text_lines(closeout::lay_out_report(run_.result, run_.criteria), '.')) {
       expected << QString::fromStdString(line);
     }
     QCOMPARE(window_->report_lines(), expected);

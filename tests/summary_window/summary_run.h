@@ -24,14 +24,14 @@ inline SummaryRun compile_sample(const std::filesystem::path& drive_c) {
   return run;
 }
 
-// The report with more lines added at its end, each "<marker> <n>".
+// The run with more lines at the end of its report: a directory not read
+// for each, "Not read: <marker> <n> (not found)".
 inline closeout::CompileResult with_extra_lines(closeout::CompileResult result, const std::string& marker,
                                                 int count) {
   for (int i = 1; i <= count; ++i) {
-    closeout::ReportItem item;
-    item.column = 15;
-    item.text = marker + " " + std::to_string(i);
-    result.report.lines.push_back({{item}});
+    closeout::DirectoryVisit visit;
+    visit.text = marker + " " + std::to_string(i);
+    result.directories.push_back(visit);
   }
   return result;
 }

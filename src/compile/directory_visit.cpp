@@ -1,0 +1,23 @@
+#include "compile/directory_visit.h"
+
+namespace closeout {
+
+const char* reason_text(NotReadReason reason) {
+  switch (reason) {
+    case NotReadReason::not_found: return "not found";
+    case NotReadReason::listed_twice: return "listed twice";
+    case NotReadReason::could_not_be_read: return "could not be read";
+    case NotReadReason::figures_out_of_range: return "figures out of range";
+  }
+  return "";
+}
+
+std::string not_read_detail(const DirectoryVisit& visit) {
+  return visit.text + " (" + reason_text(visit.reason) + ")";
+}
+
+std::string not_read_text(const DirectoryVisit& visit) {
+  return std::string(kNotReadLabel) + " " + not_read_detail(visit);
+}
+
+}  // namespace closeout

@@ -1,0 +1,236 @@
+#include "reading/indexed_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "reading/data_files.h"
+#include "reading/fast_number_text.h"
+#include "reading/grouped_records.h"
+#include "reading/loaded_data_file.h"
+#include "reading/lot_name_index.h"
+#include "reading/record_scan.h"
+#include "records/byte_view.h"
+#include "records/feed_record.h"
+#include "records/lot_record.h"
+#include "records/market_record.h"
+#include "records/text.h"
+#include "records/treatment_record.h"
+
+namespace closeout {
+namespace {
+
+// A text field of a record without building a string: the bytes themselves,
+// or, where the record ends early, a copy filled up with spaces as ByteView
+// reads it.
+class FieldText {
+ public:
+  FieldText(std::span<const std::uint8_t> record, TextField field) {
+    const std::size_t offset = field.offset;
+    const std::size_t width = field.width;
+    if (offset + width <= record.size()) {
+      text_ = std::string_view(reinterpret_cast<const char*>(record.data() + offset), width);
+      return;
+    }
+    copy_.fill(' ');
+    for (std::size_t i = offset; i < record.size() && i < offset + width; ++i) {
+      copy_[i - offset] = static_cast<char>(record[i]);
+    }
+    text_ = std::string_view(copy_.data(), width);
+  }
+  std::string_view text() const { return text_; }
+
+ private:
+  std::array<char, 16> copy_;  // the widest text field read here has 15 characters
+  std::string_view text_;
+};
+
+// Whether a stored feed name, trimmed and lower-cased, is `feed` (not
+// empty), without building the lower-cased text. A file names a few feeds
+// over and over, so the answer for each stored name, by its bytes, is kept.
+class FeedNameTest {
+ public:
+  explicit FeedNameTest(std::string feed) : feed_(std::move(feed)) {
+    std::string bytes(256, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i);
+    lower_ = to_lower_cp1252(bytes);
+  }
+  bool operator()(std::string_view stored) {
+    if (stored.size() != kWidth) return is_the_feed(stored);
+    std::uint64_t head = 0;
+    std::uint32_t tail = 0;
+    std::memcpy(&head, stored.data(), sizeof head);
+    std::memcpy(&tail, stored.data() + sizeof head, sizeof tail);
+    Answer& answer = answers_[((head ^ tail) * 0x9E3779B97F4A7C15ULL) >> 58];
+    if (!answer.known || answer.head != head || answer.tail != tail) {
+      answer = Answer{head, tail, true, is_the_feed(stored)};
+    }
+    return answer.is_the_feed;
+  }
+
+ private:
+  static constexpr std::size_t kWidth = 12;  // of the stored name
+  struct Answer {
+    std::uint64_t head = 0;  // the name's first eight bytes
+    std::uint32_t tail = 0;  // and its last four
+    bool known = false;
+    bool is_the_feed = false;
+  };
+
+  bool is_the_feed(std::string_view stored) const {
+    const std::string_view name = trim_spaces(stored);
+    if (name.size() != feed_.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      if (lower_[static_cast<unsigned char>(name[i])] != feed_[i]) return false;
+    }
+    return true;
+  }
+
+  std::string feed_;
+  std::string lower_;  // every byte lower-cased, by its value
+  std::array<Answer, 64> answers_{};  // by a hash of the name's bytes
+};
+
+// The records of one file that belong to included lots, by group, in file
+// order, and where reading them stopped: reading record by record stops there
+// too, while the first lot looks through the file, after that lot's earlier
+// records.
+template <typename Record>
+struct IndexedFile {
+  GroupedRecords<Record> records;
+  Status failure;
+};
+
+// Records ahead of the one at hand whose memory is asked for: enough to keep
+// the memory busy, few enough that the fetches are not dropped.
+constexpr std::size_t kFetchAhead = 8;
+
+// Scans the file once. Of each read, the records that `wanted` accepts are
+// keyed by the lot name in the field `lot_name`, then looked up, then kept:
+// keep(k, bytes) makes what is kept of record k for its lot's group. The
+// look-ups and the additions each fetch what a later record needs (its place
+// in the name table, its group's last block), so that these come from
+// memory together rather than one after another.
+template <typename Record, typename Wanted, typename Keep>
+IndexedFile<Record> index_file(const RecordScan& scan, const LotNameIndex& names, TextField lot_name, Wanted wanted,
+                               Keep keep) {
+  IndexedFile<Record> indexed{GroupedRecords<Record>(names.groups()), Status::Ok()};
+  struct Keyed {
+    std::size_t i;  // in the read
+    LotNameIndex::Key key;
+  };
+  struct Found {
+    std::size_t i;
+    std::uint32_t group;
+  };
+  std::vector<Keyed> keyed;
+  std::vector<Found> found;
+  indexed.failure = scan.for_each_chunk(1, scan.whole_records(), [&](const RecordChunk& chunk) {
+    keyed.clear();
+    for (std::size_t i = 0; i < chunk.count(); ++i) {
+      const std::span<const std::uint8_t> record = chunk.record(i);
+      if (wanted(record)) keyed.push_back(Keyed{i, LotNameIndex::key(FieldText(record, lot_name).text())});
+    }
+    found.clear();
+    for (std::size_t j = 0; j < keyed.size(); ++j) {
+      if (j + kFetchAhead < keyed.size()) names.prefetch(keyed[j + kFetchAhead].key);
+      if (const std::optional<std::uint32_t> group = names.find(keyed[j].key)) found.push_back(Found{keyed[j].i, *group});
+    }
+    for (std::size_t j = 0; j < found.size(); ++j) {
+      if (j + kFetchAhead < found.size()) indexed.records.prefetch(found[j + kFetchAhead].group);
+      indexed.records.add(found[j].group, keep(chunk.first() + found[j].i, chunk.record(found[j].i)));
+    }
+  });
+  return indexed;
+}
+
+IndexedFile<FeedIssue> index_feed_issues(const RecordScan& scan, const LotNameIndex& names, const std::string& feed) {
+  FeedNameTest is_the_feed(feed);
+  return index_file<FeedIssue>(
+      scan, names, kFeedLotNameField,
+      [&](std::span<const std::uint8_t> record) { return is_the_feed(FieldText(record, kFeedNameField).text()); },
+      [](std::uint64_t k, std::span<const std::uint8_t> record) {
+        return FeedIssue{k, fast_number_from_text(FieldText(record, kFedAmountField).text()),
+                         fast_number_from_text(FieldText(record, kFedCostField).text())};
+      });
+}
+
+// Only the cost is kept: decoding the whole record would build its texts
+// for nothing.
+IndexedFile<std::int64_t> index_treatments(const RecordScan& scan, const LotNameIndex& names) {
+  return index_file<std::int64_t>(
+      scan, names, kTreatmentLotNameField, [](std::span<const std::uint8_t>) { return true; },
+      [](std::uint64_t, std::span<const std::uint8_t> record) {
+        return ByteView(record).i64(kTreatmentCostOffset);
+      });
+}
+
+IndexedFile<Sale> index_sales(const RecordScan& scan, const LotNameIndex& names) {
+  return index_file<Sale>(
+      scan, names, kMarketLotNameField, [](std::span<const std::uint8_t>) { return true; },
+      [](std::uint64_t k, std::span<const std::uint8_t> record) { return Sale{k, decode_market(ByteView(record))}; });
+}
+
+// Visits a lot's records of one file, then stops where reading record by
+// record would have stopped.
+template <typename Record, typename Visit>
+Status visit_group(const IndexedFile<Record>& file, std::uint32_t group, Visit visit) {
+  Status status;
+  file.records.for_each(group, [&](const Record& record) {
+    status = visit(record);
+    return status.ok();
+  });
+  return status.ok() ? file.failure : status;
+}
+
+}  // namespace
+
+Status IndexedReader::open_by_number(const FileSystem& fs, const std::filesystem::path& directory,
+                                     std::string_view name, std::size_t record_length, RecordFile* out) const {
+  return load_data_file(fs, directory, name, record_length, out);
+}
+
+Status IndexedReader::visit_lots(const FileSystem& fs, const std::filesystem::path& directory,
+                                 const RecordFile& lot_file, const LotList& lots, const std::string& feed,
+                                 LotRecordsVisitor* visitor) const {
+  // Opened in the reference's order, so that the same open fails first.
+  RecordScan feeds;
+  RecordScan vet;
+  RecordScan medicine;
+  RecordScan market;
+  Status status;
+  if (!feed.empty()) status = RecordScan::open(fs, directory, kFeedFileName, kFeedRecordLength, &feeds);
+  if (status.ok()) status = RecordScan::open(fs, directory, kVetFileName, kTreatmentRecordLength, &vet);
+  if (status.ok()) status = RecordScan::open(fs, directory, kMedicineFileName, kTreatmentRecordLength, &medicine);
+  if (status.ok()) status = RecordScan::open(fs, directory, kMarketFileName, kMarketRecordLength, &market);
+  if (!status.ok()) return status;
+
+  const LotNameIndex names(lots);
+  const IndexedFile<FeedIssue> feed_issues = feed.empty() ? IndexedFile<FeedIssue>() : index_feed_issues(feeds, names, feed);
+  const IndexedFile<std::int64_t> vet_costs = index_treatments(vet, names);
+  const IndexedFile<std::int64_t> medicine_costs = index_treatments(medicine, names);
+  const IndexedFile<Sale> sales = index_sales(market, names);
+
+  auto visit_feed_issue = [&](const FeedIssue& issue) { return visitor->feed_issue(issue); };
+  auto visit_treatment = [&](std::int64_t cost) { return visitor->treatment(cost); };
+  auto visit_sale = [&](const Sale& sale) { return visitor->sale(sale); };
+  for (std::size_t r = 1; r < lots.slots.size(); ++r) {
+    if (lots.slots[r].empty()) continue;
+    const std::uint32_t group = names.group_of_slot(r);
+    LotRecord lot;
+    status = read_record(lot_file, r, &decode_lot, &lot);
+    if (status.ok()) status = visitor->lot(lot);
+    if (status.ok() && !feed.empty()) status = visit_group(feed_issues, group, visit_feed_issue);
+    if (status.ok()) status = visit_group(vet_costs, group, visit_treatment);
+    if (status.ok()) status = visit_group(medicine_costs, group, visit_treatment);
+    if (status.ok()) status = visit_group(sales, group, visit_sale);
+    if (!status.ok()) return status;
+  }
+  return Status::Ok();
+}
+
+}  // namespace closeout

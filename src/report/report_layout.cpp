@@ -1,0 +1,160 @@
+#include "report/report_layout.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "records/text.h"
+
+namespace closeout {
+namespace {
+
+constexpr const char* kRule = "____________________________________________________________________________";
+
+ReportItem text_at(int column, std::string text) {
+  ReportItem item;
+  item.column = column;
+  item.text = std::move(text);
+  return item;
+}
+
+ReportItem figure_at(int column, const Figure& figure) {
+  ReportItem item;
+  item.kind = ReportItem::Kind::figure;
+  item.column = column;
+  item.figure = figure;
+  return item;
+}
+
+ReportItem whole_value_at(int column, std::int64_t value) {
+  ReportItem item;
+  item.kind = ReportItem::Kind::value;
+  item.column = column;
+  item.number = static_cast<double>(value);
+  item.whole_number = true;
+  return item;
+}
+
+ReportItem single_value_at(int column, float value) {
+  ReportItem item;
+  item.kind = ReportItem::Kind::value;
+  item.column = column;
+  item.number = static_cast<double>(value);
+  item.single_precision = true;
+  return item;
+}
+
+ReportLine line(std::initializer_list<ReportItem> items) { return ReportLine{std::vector<ReportItem>(items)}; }
+
+// The rows of the figure block, in report order. A row begins with a
+// figure, a total or a text at column 15, or is empty; a figure is printed
+// with its label, on the left at columns 15 and 30, on the right at 45 and
+// 70.
+struct FigureRow {
+  enum class Start { figure, head_in, head_sold, reference_feed, note, empty };
+  Start start = Start::figure;
+  const Figure* left = nullptr;
+  const Figure* right = nullptr;
+};
+
+std::vector<FigureRow> figure_rows(const SummaryFigures& f) {
+  using S = FigureRow::Start;
+  std::vector<FigureRow> rows{
+      {S::head_in, nullptr, &f.purchase_per_head},
+      {S::head_sold, nullptr, &f.purchase_per_cwt},
+      {S::figure, &f.death_percent, &f.purchase_weight_per_head},
+      {S::figure, &f.realizer_percent, &f.market_weight_per_head},
+      // Without graded head the Choice line stays, empty; the other two go.
+      {S::figure, nullptr, f.percent_choice ? &*f.percent_choice : nullptr},
+  };
+  if (f.percent_yg45) rows.push_back({S::figure, nullptr, &*f.percent_yg45});
+  if (f.percent_dress) rows.push_back({S::figure, nullptr, &*f.percent_dress});
+  rows.insert(rows.end(), {
+      {S::note, nullptr, nullptr},
+      {S::figure, &f.adg, &f.feed_per_cwt_gain},
+      {S::figure, &f.feed_to_gain, &f.total_per_cwt_gain},
+      {S::figure, &f.days_fed, &f.breakeven_per_cwt},
+      {S::figure, &f.dry_matter_intake, &f.corn_equivalent},
+      {S::empty, nullptr, nullptr},
+      {S::reference_feed, nullptr, &f.vet_med_per_head},
+      {S::figure, &f.tons_used, &f.total_cost_per_head},
+      {S::figure, &f.dollars_per_ton, &f.income_per_head},
+      {S::figure, &f.pounds_per_pound_gain, &f.return_per_head},
+      {S::figure, nullptr, &f.return_on_investment},
+  });
+  return rows;
+}
+
+std::string shown(const std::string& cp1252) { return cp1252_for_display(cp1252); }
+
+// "(123) 456 - 7890"; blank digits keep the punctuation.
+std::string phone_text(const std::string& digits) {
+  std::string padded = digits;
+  padded.resize(10, ' ');
+  return "(" + shown(padded.substr(0, 3)) + ") " + shown(padded.substr(3, 3)) + " - " +
+         shown(padded.substr(6, 4));
+}
+
+}  // namespace
+
+std::vector<Figure> figures_in_report_order(const SummaryFigures& figures) {
+  std::vector<Figure> order;
+  for (const FigureRow& row : figure_rows(figures)) {
+    if (row.left) order.push_back(*row.left);
+    if (row.right) order.push_back(*row.right);
+  }
+  return order;
+}
+
+std::vector<ReportLine> not_read_lines(const std::vector<DirectoryVisit>& directories) {
+  std::vector<ReportLine> lines;
+  for (const DirectoryVisit& visit : directories) {
+    if (visit.read) continue;
+    if (lines.empty()) lines.push_back(ReportLine{});
+    lines.push_back(line({text_at(15, not_read_text(visit))}));
+  }
+  return lines;
+}
+
+Report lay_out_report(const CompileResult& result, const Criteria& c) {
+  const OperatorRecord& op = result.operator_record;
+  const RunTotals& t = result.totals;
+  Report report;
+  auto add = [&](ReportLine l) { report.lines.push_back(std::move(l)); };
+
+  for (int i = 0; i < 4; ++i) add({});
+  add(line({text_at(15, "ZEB Yardkeep"), text_at(65, shown(op.operator_name))}));
+  add(line({text_at(15, "  Lot History Summary Report"), text_at(65, shown(op.address_line_1))}));
+  add(line({text_at(65, shown(op.address_line_2))}));
+  add(line({text_at(15, "For Years:  "), text_at(0, c.start_year), text_at(0, " - "), text_at(0, c.end_year),
+            text_at(65, shown(op.address_line_3))}));
+  add(line({text_at(65, phone_text(op.phone_digits))}));
+  add(line({text_at(15, kRule)}));
+  add(line({text_at(15, "Sort Criterea")}));
+  add(line({text_at(15, "Lots Included:"), text_at(45, "Origin:"), text_at(75, "Facility:")}));
+  add(line({whole_value_at(20, t.lots_included), text_at(50, c.origin), text_at(80, result.facility_text)}));
+  add(line({text_at(15, "Age Started:"), text_at(45, "Breed Type:"), text_at(75, "Gender:")}));
+  add(line({text_at(20, c.age_started), text_at(50, c.breed_type), text_at(80, c.gender)}));
+  add(line({text_at(15, "In Weight:"), text_at(45, "Month Started:"), text_at(75, "Ref. Feed:")}));
+  add(line({text_at(20, c.in_weight), text_at(50, c.month_started), text_at(80, c.reference_feed)}));
+  add(line({text_at(15, kRule)}));
+  add({});
+  using S = FigureRow::Start;
+  for (const FigureRow& row : figure_rows(result.figures)) {
+    ReportLine l;
+    switch (row.start) {
+      case S::head_in: l = line({text_at(15, "Head In:"), whole_value_at(30, t.head_in)}); break;
+      case S::head_sold: l = line({text_at(15, "Head Sold:"), single_value_at(30, t.head_sold)}); break;
+      case S::reference_feed: l = line({text_at(15, "Ref. Feed:"), text_at(30, c.reference_feed)}); break;
+      case S::note: l = line({text_at(15, "(Deads/Realizers In)")}); break;
+      case S::figure:
+      case S::empty: break;
+    }
+    if (row.left) l.items.insert(l.items.end(), {text_at(15, row.left->label), figure_at(30, *row.left)});
+    if (row.right) l.items.insert(l.items.end(), {text_at(45, row.right->label), figure_at(70, *row.right)});
+    add(std::move(l));
+  }
+  for (ReportLine& l : not_read_lines(result.directories)) add(std::move(l));
+  return report;
+}
+
+}  // namespace closeout
