@@ -3,7 +3,9 @@
 // time) before and after the real programs run over it, closeout-report in
 // each format and, where it is built, the desktop program driven offscreen
 // through a whole "Compile Summary". As root the programs run as nobody, so
-// that the permissions really hold.
+// that the permissions really hold; nobody then runs copies of the programs
+// kept in the test's own temporary tree, as the build tree may sit where
+// nobody cannot go (a private home such as /root, mode 700).
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -113,6 +115,33 @@ class ReadOnlyDataTest : public ::testing::Test {
       for (const std::filesystem::path& own : {scratch_, scratch_ / "runtime"}) {
         EXPECT_EQ(::chown(own.c_str(), kNobody, kNobody), 0);
       }
+      copy_programs_for_nobody();
+      // The copies sit beside the data tree: if nobody cannot start one, the
+      // temporary folder itself is out of nobody's reach.
+      const ProgramRun probe = run_program({report_program_.string(), "--help"}, tree_ / "DEREZEZ", scratch_);
+      if (probe.status == 126 || probe.status == 127) {
+        GTEST_SKIP() << "nobody cannot reach " << report_program_ << " (exit status " << probe.status
+                     << "): the temporary folder " << std::filesystem::temp_directory_path()
+                     << " is private; set TMPDIR to a folder every user can enter to run this test as root";
+      }
+    }
+  }
+
+  // Copies each program into <temporary tree>/bin, which everyone may enter
+  // and whose copies everyone may run.
+  void copy_programs_for_nobody() {
+    using std::filesystem::perms;
+    const perms everyone_runs = perms::owner_all | perms::group_read | perms::group_exec | perms::others_read |
+                                perms::others_exec;
+    const std::filesystem::path bin = root_.path() / "bin";
+    std::filesystem::create_directories(bin);
+    std::filesystem::permissions(bin, everyone_runs);
+    for (std::filesystem::path* program : {&report_program_, &history_program_}) {
+      if (program->empty()) continue;
+      const std::filesystem::path copy = bin / program->filename();
+      std::filesystem::copy_file(*program, copy);
+      std::filesystem::permissions(copy, everyone_runs);
+      *program = copy;
     }
   }
 
@@ -136,7 +165,7 @@ class ReadOnlyDataTest : public ::testing::Test {
   }
 
   ProgramRun report(const std::string& format) {
-    return run_program({CLOSEOUT_REPORT_PROGRAM, "--drive", "C=" + tree_.string(), "--start", "2019", "--end",
+    return run_program({report_program_.string(), "--drive", "C=" + tree_.string(), "--start", "2019", "--end",
                         "2023", "--ref-feed", "corn", "--dir", "C:\\PEN2", "--dir", "C:\\PEN3", "--dir",
                         "C:\\SPARSE", "--dir", "C:\\GONE", "--format", format},
                        tree_ / "DEREZEZ", scratch_);
@@ -145,6 +174,12 @@ class ReadOnlyDataTest : public ::testing::Test {
   test_support::TempDir root_;
   std::filesystem::path tree_ = root_.path() / "C";
   std::filesystem::path scratch_ = root_.path() / "scratch";
+  std::filesystem::path report_program_ = CLOSEOUT_REPORT_PROGRAM;
+#ifdef CLOSEOUT_HISTORY_PROGRAM
+  std::filesystem::path history_program_ = CLOSEOUT_HISTORY_PROGRAM;
+#else
+  std::filesystem::path history_program_;
+#endif
 };
 
 TEST_F(ReadOnlyDataTest, CloseoutReportChangesNothingAndCreatesNothing) {
@@ -181,7 +216,7 @@ TEST_F(ReadOnlyDataTest, AFileThePermissionsDenyLeavesItsDirectoryOutAndSaysWhy)
 TEST_F(ReadOnlyDataTest, TheDesktopProgramChangesNothingAndCreatesNothing) {
   const auto before = fingerprints(tree_);
   const ProgramRun run = run_program(
-      {CLOSEOUT_HISTORY_PROGRAM, "-platform", "offscreen", "--drive", "C=" + tree_.string(), "--screenshot-dir",
+      {history_program_.string(), "-platform", "offscreen", "--drive", "C=" + tree_.string(), "--screenshot-dir",
        (scratch_ / "pictures").string()},
       tree_ / "DEREZEZ", scratch_, {"HOME=" + scratch_.string(), "XDG_RUNTIME_DIR=" + (scratch_ / "runtime").string()});
   EXPECT_EQ(run.status, 0) << run.out << run.err;

@@ -13,10 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -384,9 +385,32 @@ TEST_P(HostileRecordsTest, ADirectoryWhereADataFileShouldBeIsNotRead) {
   EXPECT_NE(result.notices[0].find("directory"), std::string::npos) << result.notices[0];
 }
 
+// Bytes this process has read through read() and pread() so far, by
+// /proc/self/io; nothing where the system does not tell.
+std::optional<std::uint64_t> bytes_read_so_far() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  std::uint64_t value = 0;
+  while (io >> key >> value) {
+    if (key == "rchar:") return value;
+  }
+  return std::nullopt;
+}
+
+double processor_seconds(const rusage& usage) {
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // A lot file or a market file of several gigabytes (here sparse: all but
 // free on disk) is refused at once, as no record file is that large, instead
-// of being read for minutes into gigabytes of memory.
+// of being read for minutes into gigabytes of memory. "At once" is measured
+// by what the run did, not by the clock, which a loaded machine stretches:
+// it read next to nothing (reading the sparse 3 GB is 3 GB through pread,
+// and seconds of processor time in the kernel even from the page cache),
+// and its peak memory hardly grew.
 TEST_P(HostileRecordsTest, AMultiGigabyteSparseFileIsRefusedAtOnce) {
   for (const char* file : {kLotFileName, kMarketFileName}) {
     SCOPED_TRACE(file);
@@ -399,14 +423,18 @@ TEST_P(HostileRecordsTest, AMultiGigabyteSparseFileIsRefusedAtOnce) {
 
     rusage before{};
     ::getrusage(RUSAGE_SELF, &before);
-    const auto start = std::chrono::steady_clock::now();
+    const std::optional<std::uint64_t> read_before = bytes_read_so_far();
     const CompileResult result = run_compile(criteria_, env_);
-    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::optional<std::uint64_t> read_after = bytes_read_so_far();
     rusage after{};
     ::getrusage(RUSAGE_SELF, &after);
 
     expect_left_out(result, NotReadReason::could_not_be_read, "more than a record file can hold");
-    EXPECT_LT(seconds, 5.0);
+    if (read_before && read_after) {
+      EXPECT_LT(*read_after - *read_before, std::uint64_t{16} << 20) << "bytes read";
+    }
+    // The run itself needs milliseconds; the bound is far from both that and a read of the file.
+    EXPECT_LT(processor_seconds(after) - processor_seconds(before), 2.0) << "processor seconds";
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kilobytes more at the peak";
   }
 }
