@@ -100,7 +100,7 @@ Criteria criteria_of(const CompileInput& input) {
   return criteria;
 }
 
-void build_drive(const CompileInput& input, MemoryFileSystem* fs) {
+void build_drive(const CompileInput& input, test_support::MemoryFileSystem* fs) {
   const std::filesystem::path drive(kDriveFolder);
   for (const char* directory : kDirectories) fs->add_directory(drive / directory);
   for (const DataFileChunk& chunk : input.files) {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "compile/criteria.h"
-#include "fuzz/memory_file_system.h"
+#include "support/memory_file_system.h"
 #include "records/data_path.h"
 
 namespace closeout::fuzz {
@@ -52,7 +52,7 @@ std::vector<std::uint8_t> serialize_compile_input(const CompileInput& input);
 Criteria criteria_of(const CompileInput& input);
 // The drive: every directory of kDirectories, then the chunks in order (a
 // later chunk replaces an earlier one of the same name).
-void build_drive(const CompileInput& input, MemoryFileSystem* fs);
+void build_drive(const CompileInput& input, test_support::MemoryFileSystem* fs);
 
 // Which choice byte picks which criterion, and the texts it picks from.
 enum Choice : std::size_t {

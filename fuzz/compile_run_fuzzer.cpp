@@ -63,7 +63,7 @@ void check_outputs(const CompileResult& result, const Criteria& criteria) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace closeout;
   const fuzz::CompileInput input = fuzz::parse_compile_input({data, size});
-  fuzz::MemoryFileSystem fs;
+  test_support::MemoryFileSystem fs;
   fuzz::build_drive(input, &fs);
   CompileEnvironment env;
   env.fs = &fs;

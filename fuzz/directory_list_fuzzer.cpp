@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace closeout;
-  fuzz::MemoryFileSystem fs;
+  test_support::MemoryFileSystem fs;
   fs.add_file("/fuzz/C/DEREZEZ/dirfiles.ybx", std::vector<std::uint8_t>(data, data + size));
   fs.add_directory("/fuzz/C/PEN2/Sub");
   fs.add_directory("/fuzz/C/Pen3");

@@ -13,10 +13,10 @@
 
 #include "records/number_text.h"
 #include "fuzz/fuzz_checks.h"
-#include "fuzz/memory_file_system.h"
+#include "support/memory_file_system.h"
 #include "records/record_file.h"
 #include "records/text.h"
-#include "support/record_writer.h"
+#include "tools/record_writer/record_writer.h"
 
 namespace closeout::fuzz {
 
@@ -61,7 +61,7 @@ inline void check_number(double value) {
 template <typename Record, typename Check>
 void fuzz_record_file(const std::uint8_t* data, std::size_t size, std::size_t record_length,
                       Record (*decode)(const ByteView&), Check check) {
-  MemoryFileSystem fs;
+  test_support::MemoryFileSystem fs;
   fs.add_file("/data/file", std::vector<std::uint8_t>(data, data + size));
   RecordFile file;
   require(RecordFile::open(fs, "/data/file", record_length, &file).ok(), "an in-memory file opens");
@@ -72,9 +72,9 @@ void fuzz_record_file(const std::uint8_t* data, std::size_t size, std::size_t re
   for (std::uint64_t r = 1; r <= file.whole_records() + 1; ++r) {
     require(file.read(r, &buffer, &view).ok(), "a record within or past the file reads");
     const Record record = decode(view);
-    const std::vector<std::uint8_t> encoded = test_support::encode_record(record);
+    const std::vector<std::uint8_t> encoded = record_writer::encode_record(record);
     require(encoded.size() == record_length, "a record encodes to its record length");
-    const std::vector<std::uint8_t> again = test_support::encode_record(decode(ByteView(encoded)));
+    const std::vector<std::uint8_t> again = record_writer::encode_record(decode(ByteView(encoded)));
     require(again == encoded, "a decoded record encodes and decodes back to itself");
     check(record);
   }

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "records/directory_list.h"
-#include "support/record_writer.h"
+#include "tools/record_writer/record_writer.h"
 #include "tools/split_mix.h"
 
 namespace closeout::sample {
 namespace {
 
-using test_support::dollars;
-using test_support::write_records;
+using record_writer::dollars;
+using record_writer::write_records;
 
 constexpr int kFirstYear = 2014;
 constexpr int kLastYear = 2023;

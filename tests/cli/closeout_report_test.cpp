@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "compile/compile_run.h"
-#include "compile/data_directory_writer.h"
+#include "support/data_directory_writer.h"
 #include "records/directory_list.h"
 #include "report/report_layout.h"
 #include "report/text_renderer.h"
@@ -17,7 +17,7 @@
 namespace closeout {
 namespace {
 
-using testing::closed_lot;
+using test_support::closed_lot;
 
 using test_support::file_text;
 using test_support::ProgramRun;
@@ -32,14 +32,14 @@ ProgramRun run_program(const std::vector<std::string>& args, const std::filesyst
 class CloseoutReportTest : public ::testing::Test {
  protected:
   CloseoutReportTest() {
-    testing::DataDirectoryFiles files;
+    test_support::DataDirectoryFiles files;
     files.lots = {closed_lot("A"), closed_lot("B"), closed_lot("C")};
     files.lots[2].head_in = 50;
     files.lots[0].sold_count_1 = 247.5f;
     files.lots[0].purchase_cost = 50000LL * 10000;
     files.lots[0].purchase_weight = 60000;
     files.operator_record = OperatorRecord{"Prairie Feeders", "Box 12", "5551234567", "Dodge City", "KS 67801"};
-    testing::write_data_directory(drive_.path() / "DEREZEZ", files);
+    test_support::write_data_directory(drive_.path() / "DEREZEZ", files);
     std::filesystem::create_directory(scratch_);
   }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cli/report_command.h"
-#include "compile/data_directory_writer.h"
+#include "support/data_directory_writer.h"
 #include "fuzz/fuzz_checks.h"
 #include "support/temp_dir.h"
 
@@ -30,15 +30,15 @@ struct Output {
 class HostileTextsTest : public ::testing::Test {
  protected:
   HostileTextsTest() {
-    testing::DataDirectoryFiles home;
-    home.lots = {testing::closed_lot("CAF\xC9"), testing::closed_lot(std::string("NUL\0LOT", 7))};
+    test_support::DataDirectoryFiles home;
+    home.lots = {test_support::closed_lot("CAF\xC9"), test_support::closed_lot(std::string("NUL\0LOT", 7))};
     home.operator_record = OperatorRecord{"CAF\xC9 \x80 FEEDERS, \"LLC\"", std::string("RR 2\0BOX", 8),
                                           "\x93" "308\x94" "5551", "line\r\nbreak", "\x81\x8D\xFF"};
-    testing::write_data_directory(drive_.path() / "DEREZEZ", home);
-    testing::DataDirectoryFiles spoilt;
-    spoilt.lots = {testing::closed_lot("B\xC9" "AD")};
+    test_support::write_data_directory(drive_.path() / "DEREZEZ", home);
+    test_support::DataDirectoryFiles spoilt;
+    spoilt.lots = {test_support::closed_lot("B\xC9" "AD")};
     spoilt.lots[0].gain = std::nanf("");
-    testing::write_data_directory(drive_.path() / "SPOILT", spoilt);
+    test_support::write_data_directory(drive_.path() / "SPOILT", spoilt);
   }
 
   Output run(const std::string& format, std::vector<std::string> more = {}) {

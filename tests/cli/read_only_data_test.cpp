@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "compile/data_directory_writer.h"
+#include "support/data_directory_writer.h"
 #include "records/directory_list.h"
 #include "records/market_record.h"
-#include "support/record_writer.h"
+#include "tools/record_writer/record_writer.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
@@ -146,22 +146,22 @@ class ReadOnlyDataTest : public ::testing::Test {
   }
 
   void write_directory(const std::string& name, const std::string& prefix, bool every_file) {
-    testing::DataDirectoryFiles files;
+    test_support::DataDirectoryFiles files;
     for (int i = 0; i < 3; ++i) {
       const std::string lot = prefix + std::to_string(i);
-      files.lots.push_back(testing::closed_lot(lot, "03/15/2020"));
+      files.lots.push_back(test_support::closed_lot(lot, "03/15/2020"));
       if (!every_file) continue;
-      files.feeds.push_back(testing::feed_issue("corn", lot, "-500", "-60"));
-      files.vet.push_back(testing::treatment(lot, 12.5));
-      files.medicine.push_back(testing::treatment(lot, 3));
-      files.market.push_back(testing::sale(lot, 99, 1200));
+      files.feeds.push_back(test_support::feed_issue("corn", lot, "-500", "-60"));
+      files.vet.push_back(test_support::treatment(lot, 12.5));
+      files.medicine.push_back(test_support::treatment(lot, 3));
+      files.market.push_back(test_support::sale(lot, 99, 1200));
     }
     if (every_file) {
       files.facilities = {FacilityRecord{"PEN A", 0.97f}};
       files.rations = {RationRecord{"corn", 1}};
       files.operator_record = OperatorRecord{"ZEB FEEDERS", "RR 2", "3085551234", "HASTINGS", "NE"};
     }
-    testing::write_data_directory(tree_ / name, files);
+    test_support::write_data_directory(tree_ / name, files);
   }
 
   ProgramRun report(const std::string& format) {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "compile/compile_run.h"
-#include "compile/data_directory_writer.h"
+#include "support/data_directory_writer.h"
 #include "records/lot_record.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_dir.h"
@@ -66,12 +66,12 @@ class CompileFaultInjectionTest : public ::testing::TestWithParam<ReadStrategy> 
   std::filesystem::path directory(const std::string& name) const { return drive_.path() / name; }
 
   void write_directory(const std::string& name, const std::string& prefix, int lots, float pound_factor) {
-    testing::DataDirectoryFiles files;
+    test_support::DataDirectoryFiles files;
     files.facilities = {FacilityRecord{"PEN A", 0.97f}};
     files.rations = {RationRecord{"hay", 9}, RationRecord{"corn", pound_factor}};
     for (int i = 0; i < lots; ++i) {
       const std::string lot = prefix + std::to_string(i);
-      LotRecord record = testing::closed_lot(lot);
+      LotRecord record = test_support::closed_lot(lot);
       record.gain = 30000.5f + static_cast<float>(i);
       record.purchase_weight = 60000.25f;
       record.purchase_cost = 500000000 + i;
@@ -79,10 +79,10 @@ class CompileFaultInjectionTest : public ::testing::TestWithParam<ReadStrategy> 
       record.feed_dry_matter = 216000.125f;
       record.facility_name = "PEN A";
       files.lots.push_back(record);
-      files.feeds.push_back(testing::feed_issue("corn", lot, "-1000.5", "-120.25"));
-      files.vet.push_back(testing::treatment(lot, 250.125));
-      files.medicine.push_back(testing::treatment(lot, 99.99));
-      MarketRecord sold = testing::sale(lot, 98.5f, 1250.75f);
+      files.feeds.push_back(test_support::feed_issue("corn", lot, "-1000.5", "-120.25"));
+      files.vet.push_back(test_support::treatment(lot, 250.125));
+      files.medicine.push_back(test_support::treatment(lot, 99.99));
+      MarketRecord sold = test_support::sale(lot, 98.5f, 1250.75f);
       sold.quality_grade_count = {10, 20, 30, 8};
       sold.yield_grade_count = {1, 2, 3, 4, 5, 6, 7};
       sold.dressing_fraction = 0.63f;
@@ -90,7 +90,7 @@ class CompileFaultInjectionTest : public ::testing::TestWithParam<ReadStrategy> 
       files.market.push_back(sold);
     }
     if (name == "DEREZEZ") files.operator_record = OperatorRecord{"ZEB FEEDERS", "RR 2", "3085551234", "", ""};
-    testing::write_data_directory(directory(name), files);
+    test_support::write_data_directory(directory(name), files);
   }
 
   CompileResult run(const FaultyFileSystem& fs) const { return run(fs, criteria_); }

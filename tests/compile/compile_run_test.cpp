@@ -5,20 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include "compile/data_directory_writer.h"
+#include "support/data_directory_writer.h"
 #include "compile/saved_directories.h"
 #include "records/directory_list.h"
 #include "support/faulty_file_system.h"
-#include "support/record_writer.h"
+#include "tools/record_writer/record_writer.h"
 #include "support/temp_dir.h"
 
 namespace closeout {
 namespace {
 
-using testing::closed_lot;
-using testing::DataDirectoryFiles;
-using testing::feed_issue;
-using testing::sale;
+using test_support::closed_lot;
+using test_support::DataDirectoryFiles;
+using test_support::feed_issue;
+using test_support::sale;
 
 // A drive C: in a temporary folder, the default directory C:\DEREZEZ.
 class CompileRunTest : public ::testing::Test {
@@ -34,7 +34,7 @@ class CompileRunTest : public ::testing::Test {
   // A directory of the drive with `head` closed lots of 100 head each.
   void write_lots(const std::string& relative, int lots, DataDirectoryFiles files = {}) {
     for (int i = 0; i < lots; ++i) files.lots.push_back(closed_lot("LOT" + std::to_string(i)));
-    testing::write_data_directory(drive_.path() / relative, files);
+    test_support::write_data_directory(drive_.path() / relative, files);
   }
 
   CompileResult run() { return run_compile(criteria_, env_); }
@@ -168,7 +168,7 @@ TEST_F(CompileRunTest, FiguresOutOfRangeAbandonTheDirectory) {
   huge.lots = {closed_lot("X"), closed_lot("Y")};
   huge.lots[0].gain = 3e38f;
   huge.lots[1].gain = 3e38f;
-  testing::write_data_directory(drive_.path() / "HUGE", huge);
+  test_support::write_data_directory(drive_.path() / "HUGE", huge);
   criteria_.further_directories[0] = "C:\\HUGE";
   CompileResult result = run();
   EXPECT_EQ(result.directories[1].reason, NotReadReason::figures_out_of_range);
@@ -180,7 +180,7 @@ TEST_F(CompileRunTest, FilesAreOpenedOnlyWhenTheirStepIsReached) {
   // Every lot of QUIET lies outside the years: nothing past its lot file is opened.
   DataDirectoryFiles quiet;
   quiet.lots = {closed_lot("OLD", "01/01/1990")};
-  testing::write_data_directory(drive_.path() / "DEREZEZ", quiet);
+  test_support::write_data_directory(drive_.path() / "DEREZEZ", quiet);
   for (const char* name : {kFacilityFileName, kVetFileName, kMedicineFileName, kMarketFileName, kRationFileName,
                            kFeedFileName}) {
     fs_.fail_open(name);
@@ -273,7 +273,7 @@ TEST_F(CompileRunTest, NoHeadInIsNoLots) {
   DataDirectoryFiles files;
   files.lots = {closed_lot("EMPTY")};
   files.lots[0].head_in = 0;
-  testing::write_data_directory(drive_.path() / "DEREZEZ", files);
+  test_support::write_data_directory(drive_.path() / "DEREZEZ", files);
   CompileResult result = run();
   EXPECT_EQ(result.outcome, RunOutcome::no_lots);
   EXPECT_EQ(result.totals.lots_included, 1);

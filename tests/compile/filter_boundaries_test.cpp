@@ -16,15 +16,15 @@
 
 #include "compile/compile_run.h"
 #include "compile/criteria.h"
-#include "compile/data_directory_writer.h"
+#include "support/data_directory_writer.h"
 #include "compile/run_totals.h"
 #include "support/temp_dir.h"
 
 namespace closeout {
 namespace {
 
-using testing::closed_lot;
-using testing::DataDirectoryFiles;
+using test_support::closed_lot;
+using test_support::DataDirectoryFiles;
 
 struct Case {
   const char* criterion;
@@ -52,7 +52,7 @@ class FilterBoundariesTest : public ::testing::TestWithParam<ReadStrategy> {
     DataDirectoryFiles files;
     files.lots = std::move(lots);
     files.operator_record = OperatorRecord{"ZEB FEEDERS", "RR 2", "3085551234", "", ""};
-    testing::write_data_directory(drive_.path() / "DEREZEZ", files);
+    test_support::write_data_directory(drive_.path() / "DEREZEZ", files);
   }
 
   // Runs each case with `field` of the criteria set to its criterion and

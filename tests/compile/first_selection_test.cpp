@@ -5,23 +5,23 @@
 
 #include <gtest/gtest.h>
 
-#include "compile/data_directory_writer.h"
+#include "support/data_directory_writer.h"
 #include "records/lot_record.h"
 #include "records/text.h"
-#include "support/record_writer.h"
+#include "tools/record_writer/record_writer.h"
 #include "support/temp_dir.h"
 
 namespace closeout {
 namespace {
 
-using testing::closed_lot;
+using test_support::closed_lot;
 
 class FirstSelectionTest : public ::testing::Test {
  protected:
   // Writes the lots, opens the lot file and runs the first selection over
   // the years 2000 to 2010.
   void select(const std::vector<LotRecord>& lots, YearRange years = {"2000", "2010"}) {
-    test_support::write_records(dir_.path() / kLotFileName, lots);
+    record_writer::write_records(dir_.path() / kLotFileName, lots);
     ASSERT_TRUE(RecordFile::open(real_file_system(), dir_.path() / kLotFileName, kLotRecordLength, &lot_file_).ok());
     ASSERT_TRUE(first_selection(lot_file_, years, &lots_).ok());
   }
@@ -65,10 +65,10 @@ TEST_F(FirstSelectionTest, YearsCompareAsTexts) {
 }
 
 TEST_F(FirstSelectionTest, PartialLastRecordIsNotRead) {
-  test_support::write_records(dir_.path() / kLotFileName, std::vector<LotRecord>{closed_lot("ONE"), closed_lot("TWO")});
-  std::vector<std::uint8_t> half = test_support::encode_record(closed_lot("THREE"));
+  record_writer::write_records(dir_.path() / kLotFileName, std::vector<LotRecord>{closed_lot("ONE"), closed_lot("TWO")});
+  std::vector<std::uint8_t> half = record_writer::encode_record(closed_lot("THREE"));
   half.resize(540);  // 2.6 records
-  test_support::append_bytes(dir_.path() / kLotFileName, half);
+  record_writer::append_bytes(dir_.path() / kLotFileName, half);
   ASSERT_TRUE(RecordFile::open(real_file_system(), dir_.path() / kLotFileName, kLotRecordLength, &lot_file_).ok());
   ASSERT_TRUE(first_selection(lot_file_, {"2000", "2010"}, &lots_).ok());
   EXPECT_EQ(included(), (Names{"ONE", "TWO"}));
@@ -78,7 +78,7 @@ TEST_F(FirstSelectionTest, ClosingSumThatIsNotFiniteIsAFault) {
   LotRecord lot = closed_lot("HUGE");
   lot.closing_figure_1 = 3e38f;
   lot.closing_figure_3 = 3e38f;  // the double sum is finite but no float holds it
-  test_support::write_records(dir_.path() / kLotFileName, std::vector<LotRecord>{lot});
+  record_writer::write_records(dir_.path() / kLotFileName, std::vector<LotRecord>{lot});
   ASSERT_TRUE(RecordFile::open(real_file_system(), dir_.path() / kLotFileName, kLotRecordLength, &lot_file_).ok());
   EXPECT_EQ(first_selection(lot_file_, {"2000", "2010"}, &lots_).code(), Status::Code::out_of_range);
 }

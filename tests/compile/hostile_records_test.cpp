@@ -23,11 +23,11 @@
 #include <vector>
 
 #include "compile/compile_run.h"
-#include "compile/data_directory_writer.h"
+#include "support/data_directory_writer.h"
 #include "records/number_text.h"
 #include "records/lot_record.h"
 #include "report/report_layout.h"
-#include "support/record_writer.h"
+#include "tools/record_writer/record_writer.h"
 #include "support/temp_dir.h"
 
 namespace closeout {
@@ -38,8 +38,8 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr std::int64_t kMaxCurrency = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMinCurrency = std::numeric_limits<std::int64_t>::min();
 
-using testing::closed_lot;
-using testing::DataDirectoryFiles;
+using test_support::closed_lot;
+using test_support::DataDirectoryFiles;
 
 // C:\DEREZEZ holds one ordinary lot; C:\HOSTILE, listed in Text2(15), what a test puts there.
 class HostileRecordsTest : public ::testing::TestWithParam<ReadStrategy> {
@@ -50,10 +50,10 @@ class HostileRecordsTest : public ::testing::TestWithParam<ReadStrategy> {
     lot.gain = 36000;
     lot.head_days = 15000;
     lot.purchase_weight = 60000;
-    lot.purchase_cost = test_support::dollars(50000);
+    lot.purchase_cost = record_writer::dollars(50000);
     ordinary.lots = {lot};
     ordinary.operator_record = OperatorRecord{"ZEB FEEDERS", "RR 2", "3085551234", "", ""};
-    testing::write_data_directory(drive_.path() / "DEREZEZ", ordinary);
+    test_support::write_data_directory(drive_.path() / "DEREZEZ", ordinary);
     criteria_.start_year = "2000";
     criteria_.end_year = "2010";
     criteria_.reference_feed = "corn";
@@ -70,7 +70,7 @@ class HostileRecordsTest : public ::testing::TestWithParam<ReadStrategy> {
 
   CompileResult run_with(const DataDirectoryFiles& files) {
     std::filesystem::remove_all(hostile());
-    testing::write_data_directory(hostile(), files);
+    test_support::write_data_directory(hostile(), files);
     return run_compile(criteria_, env_);
   }
 
@@ -219,9 +219,9 @@ TEST_P(HostileRecordsTest, HostileSalesFeedsAndFactors) {
     DataDirectoryFiles files;
     files.lots = {closed_lot("SOLD")};
     files.rations = {RationRecord{"corn", 2}};
-    files.feeds = {testing::feed_issue("corn", "SOLD", "-100", "-10")};
-    files.vet = {testing::treatment("SOLD", 5)};
-    files.market = {testing::sale("SOLD", 99, 1200)};
+    files.feeds = {test_support::feed_issue("corn", "SOLD", "-100", "-10")};
+    files.vet = {test_support::treatment("SOLD", 5)};
+    files.market = {test_support::sale("SOLD", 99, 1200)};
     files.market[0].carcass_head_count = {99, 0, 0};
     c.spoil(&files);
     const CompileResult result = run_with(files);
@@ -229,7 +229,7 @@ TEST_P(HostileRecordsTest, HostileSalesFeedsAndFactors) {
       expect_left_out(result, NotReadReason::figures_out_of_range, "out of range");
     } else {
       expect_read(result);
-      EXPECT_EQ(result.totals.vet_med_cost, test_support::dollars(5));
+      EXPECT_EQ(result.totals.vet_med_cost, record_writer::dollars(5));
     }
   }
 }
@@ -268,9 +268,9 @@ TEST_P(HostileRecordsTest, CurrencyAtTheLimitsIsExactAndSumsPastThemAreOutOfRang
          f->lots[0].other_cost_2 = 1;
        }},
       {"the vet and medicine costs", [](DataDirectoryFiles* f) {
-         f->vet = {testing::treatment("A", 0), testing::treatment("A", 0)};
+         f->vet = {test_support::treatment("A", 0), test_support::treatment("A", 0)};
          f->vet[0].treatment_cost = kMaxCurrency;
-         f->medicine = {testing::treatment("B", 0)};
+         f->medicine = {test_support::treatment("B", 0)};
          f->medicine[0].treatment_cost = 1;
        }},
   };
@@ -295,7 +295,7 @@ TEST_P(HostileRecordsTest, FilesOfEveryLengthAroundRecordBoundaries) {
     double (*observed)(const CompileResult&, const CompileResult& ordinary);
     double (*expected)(std::size_t whole_records);
   };
-  using test_support::encode_record;
+  using record_writer::encode_record;
   const auto lot_l = [](DataDirectoryFiles* f, Criteria*) { f->lots = {closed_lot("L")}; };
   const auto count = [](std::size_t n) { return static_cast<double>(n); };
   const std::vector<Case> cases{
@@ -306,22 +306,22 @@ TEST_P(HostileRecordsTest, FilesOfEveryLengthAroundRecordBoundaries) {
        },
        count},
       {kVetFileName, kTreatmentRecordLength,
-       {encode_record(testing::treatment("L", 1)), encode_record(testing::treatment("L", 1))}, lot_l,
+       {encode_record(test_support::treatment("L", 1)), encode_record(test_support::treatment("L", 1))}, lot_l,
        [](const CompileResult& r, const CompileResult&) { return currency_dollars(r.totals.vet_med_cost); }, count},
       {kMedicineFileName, kTreatmentRecordLength,
-       {encode_record(testing::treatment("L", 1)), encode_record(testing::treatment("L", 1))}, lot_l,
+       {encode_record(test_support::treatment("L", 1)), encode_record(test_support::treatment("L", 1))}, lot_l,
        [](const CompileResult& r, const CompileResult&) { return currency_dollars(r.totals.vet_med_cost); }, count},
-      {kMarketFileName, kMarketRecordLength, {encode_record(testing::sale("L", 1, 1)), encode_record(testing::sale("L", 1, 1))},
+      {kMarketFileName, kMarketRecordLength, {encode_record(test_support::sale("L", 1, 1)), encode_record(test_support::sale("L", 1, 1))},
        lot_l, [](const CompileResult& r, const CompileResult&) { return static_cast<double>(r.totals.market_head); },
        count},
       {kFeedFileName, kFeedRecordLength,
-       {encode_record(testing::feed_issue("corn", "L", "-1", "0")), encode_record(testing::feed_issue("corn", "L", "-1", "0"))},
+       {encode_record(test_support::feed_issue("corn", "L", "-1", "0")), encode_record(test_support::feed_issue("corn", "L", "-1", "0"))},
        lot_l, [](const CompileResult& r, const CompileResult&) { return r.totals.reference_feed_pounds; }, count},
       // The pound factor of the first corn record: 2 when one record is there, else 1.
       {kRationFileName, kRationRecordLength, {encode_record(RationRecord{"corn", 2}), encode_record(RationRecord{"corn", 3})},
        [](DataDirectoryFiles* f, Criteria*) {
          f->lots = {closed_lot("L")};
-         f->feeds = {testing::feed_issue("corn", "L", "-1", "0")};
+         f->feeds = {test_support::feed_issue("corn", "L", "-1", "0")};
        },
        [](const CompileResult& r, const CompileResult&) { return r.totals.reference_feed_pounds; },
        [](std::size_t n) { return n >= 1 ? 2.0 : 1.0; }},
@@ -349,11 +349,11 @@ TEST_P(HostileRecordsTest, FilesOfEveryLengthAroundRecordBoundaries) {
       std::filesystem::create_directories(hostile());
       const CompileResult ordinary = run_compile(criteria, env_);  // HOSTILE still empty
 
-      testing::write_data_directory(hostile(), files);
+      test_support::write_data_directory(hostile(), files);
       std::vector<std::uint8_t> bytes = c.records[0];
       bytes.insert(bytes.end(), c.records[1].begin(), c.records[1].end());
       bytes.resize(length, 0xFF);
-      test_support::write_bytes(hostile() / c.file, bytes);
+      record_writer::write_bytes(hostile() / c.file, bytes);
       const CompileResult result = run_compile(criteria, env_);
       ASSERT_EQ(result.directories.size(), 2u);
       EXPECT_TRUE(result.directories[1].read) << result.directories[1].detail;
@@ -369,7 +369,7 @@ TEST_P(HostileRecordsTest, ADirectoryWhereADataFileShouldBeIsNotRead) {
     DataDirectoryFiles files;
     files.lots = {closed_lot("L")};
     std::filesystem::remove_all(hostile());
-    testing::write_data_directory(hostile(), files);
+    test_support::write_data_directory(hostile(), files);
     std::filesystem::remove(hostile() / file);
     std::filesystem::create_directories(hostile() / file / "inside");
     expect_left_out(run_compile(criteria_, env_), NotReadReason::could_not_be_read, "directory");
@@ -417,8 +417,8 @@ TEST_P(HostileRecordsTest, AMultiGigabyteSparseFileIsRefusedAtOnce) {
     DataDirectoryFiles files;
     files.lots = {closed_lot("L")};
     std::filesystem::remove_all(hostile());
-    testing::write_data_directory(hostile(), files);
-    if (!std::filesystem::exists(hostile() / file)) test_support::write_bytes(hostile() / file, {});
+    test_support::write_data_directory(hostile(), files);
+    if (!std::filesystem::exists(hostile() / file)) record_writer::write_bytes(hostile() / file, {});
     std::filesystem::resize_file(hostile() / file, std::uintmax_t{3} << 30);
 
     rusage before{};

@@ -7,23 +7,23 @@
 
 #include <gtest/gtest.h>
 
-#include "compile/data_directory_writer.h"
+#include "support/data_directory_writer.h"
 #include "compile/parsed_criteria.h"
 #include "reading/record_by_record_reader.h"
 #include "records/lot_record.h"
 #include "support/faulty_file_system.h"
-#include "support/record_writer.h"
+#include "tools/record_writer/record_writer.h"
 #include "support/temp_dir.h"
 
 namespace closeout {
 namespace {
 
-using test_support::dollars;
-using testing::closed_lot;
-using testing::DataDirectoryFiles;
-using testing::feed_issue;
-using testing::sale;
-using testing::treatment;
+using record_writer::dollars;
+using test_support::closed_lot;
+using test_support::DataDirectoryFiles;
+using test_support::feed_issue;
+using test_support::sale;
+using test_support::treatment;
 
 class LotAccumulationTest : public ::testing::Test {
  protected:
@@ -31,7 +31,7 @@ class LotAccumulationTest : public ::testing::Test {
   Status accumulate(const DataDirectoryFiles& files, const std::string& reference_feed = "",
                     const std::filesystem::path& where = {}) {
     std::filesystem::path directory = where.empty() ? dir_.path() : where;
-    testing::write_data_directory(directory, files);
+    test_support::write_data_directory(directory, files);
     RecordFile lot_file;
     Status status = RecordFile::open(fs_, directory / kLotFileName, kLotRecordLength, &lot_file);
     if (!status.ok()) return status;

@@ -6,18 +6,18 @@
 
 #include <gtest/gtest.h>
 
-#include "compile/data_directory_writer.h"
+#include "support/data_directory_writer.h"
 #include "records/facility_record.h"
 #include "records/lot_record.h"
 #include "records/text.h"
 #include "support/faulty_file_system.h"
-#include "support/record_writer.h"
+#include "tools/record_writer/record_writer.h"
 #include "support/temp_dir.h"
 
 namespace closeout {
 namespace {
 
-using testing::closed_lot;
+using test_support::closed_lot;
 using Names = std::vector<std::string>;
 using Filter = Status (*)(const RecordFile&, const ParsedCriteria&, LotList*, bool*);
 
@@ -47,7 +47,7 @@ class LotFiltersTest : public ::testing::Test {
                    });
   }
   RecordFile facility_file(const std::vector<FacilityRecord>& facilities) {
-    test_support::write_records(dir_.path() / kFacilityFileName, facilities);
+    record_writer::write_records(dir_.path() / kFacilityFileName, facilities);
     RecordFile file;
     EXPECT_TRUE(RecordFile::open(fs_, dir_.path() / kFacilityFileName, kFacilityRecordLength, &file).ok());
     return file;
@@ -55,7 +55,7 @@ class LotFiltersTest : public ::testing::Test {
 
   template <typename Run>
   Names kept_by(const std::vector<LotRecord>& lots, const ParsedCriteria& parsed, Run run) {
-    test_support::write_records(dir_.path() / kLotFileName, lots);
+    record_writer::write_records(dir_.path() / kLotFileName, lots);
     RecordFile file;
     EXPECT_TRUE(RecordFile::open(fs_, dir_.path() / kLotFileName, kLotRecordLength, &file).ok());
     LotList list;
@@ -272,7 +272,7 @@ TEST_F(LotFiltersTest, BlankCriteriaRunNoPassAndReadNothing) {
 }
 
 TEST_F(LotFiltersTest, ExcludedSlotsAreNotReadAgain) {
-  test_support::write_records(dir_.path() / kLotFileName,
+  record_writer::write_records(dir_.path() / kLotFileName,
                               std::vector<LotRecord>{herd("A", 1, 0, 0), herd("B", 0, 1, 0), herd("C", 0, 1, 0)});
   RecordFile file;
   ASSERT_TRUE(RecordFile::open(fs_, dir_.path() / kLotFileName, kLotRecordLength, &file).ok());

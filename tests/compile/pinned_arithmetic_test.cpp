@@ -21,7 +21,7 @@
 
 #include "compile/compile_run.h"
 #include "compile/criteria.h"
-#include "compile/data_directory_writer.h"
+#include "support/data_directory_writer.h"
 #include "compile/run_totals.h"
 #include "compile/summary_figures.h"
 #include "report/report_layout.h"
@@ -31,8 +31,8 @@
 namespace closeout {
 namespace {
 
-using testing::closed_lot;
-using testing::DataDirectoryFiles;
+using test_support::closed_lot;
+using test_support::DataDirectoryFiles;
 
 constexpr float kTwoTo24 = 16777216.0f;  // from here on floats are 2 apart: 2^24 + 1 is not one
 
@@ -67,7 +67,7 @@ class PinnedArithmeticTest : public ::testing::TestWithParam<ReadStrategy> {
   CompileResult run(DataDirectoryFiles files) {
     files.operator_record = OperatorRecord{"ZEB FEEDERS", "RR 2", "3085551234", "", ""};
     std::filesystem::remove_all(drive_.path() / "DEREZEZ");
-    testing::write_data_directory(drive_.path() / "DEREZEZ", files);
+    test_support::write_data_directory(drive_.path() / "DEREZEZ", files);
     return run_compile(criteria_, env_);
   }
 
@@ -104,13 +104,13 @@ TEST_P(PinnedArithmeticTest, ThirtyTwoBitFiguresRoundFromTheFloatQuotient) {
       // float 26.249998092651367; as doubles 26.25.
       {"21 Choice head of 80 quality graded",
        [](DataDirectoryFiles* f) {
-         f->market = {testing::sale("L", 80, 1200)};
+         f->market = {test_support::sale("L", 80, 1200)};
          f->market[0].quality_grade_count = {20, 1, 50, 9};
        },
        "Percent Choice:", 26.249998092651367, "26.2", "26.3"},
       {"21 head in yield grades 4 and 5 of 80 yield graded",
        [](DataDirectoryFiles* f) {
-         f->market = {testing::sale("L", 80, 1200)};
+         f->market = {test_support::sale("L", 80, 1200)};
          f->market[0].yield_grade_count = {10, 20, 20, 9, 0, 15, 6};
        },
        "Percent YG 4 & 5:", 26.249998092651367, "26.2", "26.3"},
@@ -120,7 +120,7 @@ TEST_P(PinnedArithmeticTest, ThirtyTwoBitFiguresRoundFromTheFloatQuotient) {
       // As doubles: 62.249999046325691.
       {"80 carcasses dressing 0.6225",
        [](DataDirectoryFiles* f) {
-         f->market = {testing::sale("L", 80, 1200)};
+         f->market = {test_support::sale("L", 80, 1200)};
          f->market[0].dressing_fraction = 0.6225f;
          f->market[0].carcass_head_count = {30, 25, 25};
        },
@@ -129,7 +129,7 @@ TEST_P(PinnedArithmeticTest, ThirtyTwoBitFiguresRoundFromTheFloatQuotient) {
       // there) is 18008700. Over 15001 head: 1200.4999666688886 as a
       // double, exactly 1200.5 as a float (1/8192 apart there).
       {"15001 head sold at 1200.5 lb",
-       [](DataDirectoryFiles* f) { f->market = {testing::sale("L", 15001, 1200.5f)}; },
+       [](DataDirectoryFiles* f) { f->market = {test_support::sale("L", 15001, 1200.5f)}; },
        "Market Wt./ Head:", 1200.5, "1201", "1200"},
   };
   for (const Case& c : cases) {
@@ -176,7 +176,7 @@ TEST_P(PinnedArithmeticTest, EachLotAddsSoldCount2BeforeSoldCount1) {
 TEST_P(PinnedArithmeticTest, SalesAreAddedLotByLotEachInFileOrder) {
   DataDirectoryFiles files;
   files.lots = {closed_lot("ZBIG"), closed_lot("ASMALL")};
-  files.market = {testing::sale("ASMALL", 1, 1), testing::sale("ASMALL", 1, 2), testing::sale("ZBIG", 1, kTwoTo24)};
+  files.market = {test_support::sale("ASMALL", 1, 1), test_support::sale("ASMALL", 1, 2), test_support::sale("ZBIG", 1, kTwoTo24)};
   const CompileResult result = run(files);
   ASSERT_EQ(result.outcome, RunOutcome::report) << result.message;
   EXPECT_EQ(whole(result.totals.market_weight_sum), 16777218);
@@ -188,7 +188,7 @@ TEST_P(PinnedArithmeticTest, SalesAreAddedLotByLotEachInFileOrder) {
 TEST_P(PinnedArithmeticTest, GradeCountsAtTheSixteenBitLimitsAreSummedExactly) {
   DataDirectoryFiles files;
   files.lots = {closed_lot("L")};
-  files.market = {testing::sale("L", 10, 1200), testing::sale("L", 10, 1200)};
+  files.market = {test_support::sale("L", 10, 1200), test_support::sale("L", 10, 1200)};
   files.market[0].quality_grade_count = {32767, 32767, 32767, 32767};
   files.market[0].yield_grade_count = {32767, 32767, 32767, 32767, 32767, 32767, 32767};
   files.market[1].quality_grade_count = {32767, -32768, -32768, -32768};
@@ -206,7 +206,7 @@ TEST_P(PinnedArithmeticTest, GradeCountsAtTheSixteenBitLimitsAreSummedExactly) {
 
   // One record of the lowest counts alone: every total negative, and no
   // percentage printed for a divisor below 1.
-  files.market = {testing::sale("L", 10, 1200)};
+  files.market = {test_support::sale("L", 10, 1200)};
   files.market[0].quality_grade_count = {-32768, -32768, -32768, -32768};
   files.market[0].yield_grade_count = {-32768, -32768, -32768, -32768, -32768, -32768, -32768};
   const CompileResult lowest = run(files);

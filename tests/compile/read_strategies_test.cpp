@@ -16,11 +16,11 @@
 #include <gtest/gtest.h>
 
 #include "compile/compile_run.h"
-#include "compile/data_directory_writer.h"
+#include "support/data_directory_writer.h"
 #include "report/report_layout.h"
 #include "report/text_renderer.h"
 #include "support/faulty_file_system.h"
-#include "support/record_writer.h"
+#include "tools/record_writer/record_writer.h"
 #include "support/temp_dir.h"
 
 namespace closeout {
@@ -133,7 +133,7 @@ std::string as_carried(Draw& draw, const std::string& name) {
 }
 
 LotRecord drawn_lot(Draw& draw) {
-  LotRecord lot = testing::closed_lot(draw.one_of(kLotNames),
+  LotRecord lot = test_support::closed_lot(draw.one_of(kLotNames),
                                       draw.one_of(std::vector<std::string>{"01", "03", "10", "3/", " 3"}) + "/15/" +
                                           std::to_string(draw.number(1999, 2006)));
   if (draw.chance(20)) lot.closing_figure_1 = draw.one_of(std::vector<float>{0.5f, 5.f, -1.f});
@@ -153,20 +153,20 @@ LotRecord drawn_lot(Draw& draw) {
   lot.deads = draw.figure();
   lot.realizer_count_1 = draw.figure();
   lot.realizer_count_2 = draw.figure();
-  lot.purchase_cost = test_support::dollars(draw.figure());
+  lot.purchase_cost = record_writer::dollars(draw.figure());
   lot.purchase_weight = draw.figure();
   lot.gain = draw.figure();
   lot.head_days = draw.number(0, 40000);
-  lot.income = test_support::dollars(draw.figure());
-  lot.feed_cost = test_support::dollars(draw.figure());
-  lot.other_cost_1 = test_support::dollars(draw.figure());
-  lot.other_cost_2 = test_support::dollars(draw.figure());
+  lot.income = record_writer::dollars(draw.figure());
+  lot.feed_cost = record_writer::dollars(draw.figure());
+  lot.other_cost_1 = record_writer::dollars(draw.figure());
+  lot.other_cost_2 = record_writer::dollars(draw.figure());
   lot.feed_dry_matter = draw.figure();
   return lot;
 }
 
 MarketRecord drawn_sale(Draw& draw) {
-  MarketRecord sale = testing::sale(as_carried(draw, draw.one_of(kLotNames)), draw.figure(), draw.figure());
+  MarketRecord sale = test_support::sale(as_carried(draw, draw.one_of(kLotNames)), draw.figure(), draw.figure());
   sale.sale_head_count[1] = draw.figure();
   sale.sale_head_count[2] = draw.chance(50) ? 0.f : draw.figure();
   for (auto& count : sale.quality_grade_count) count = static_cast<std::int16_t>(draw.number(-5, 32767));
@@ -179,13 +179,13 @@ MarketRecord drawn_sale(Draw& draw) {
 // Appends a partial record to the file, as a copy cut short leaves it.
 void cut_short(Draw& draw, const std::filesystem::path& file, std::size_t record_length) {
   if (!std::filesystem::exists(file)) return;
-  test_support::append_bytes(file, std::vector<std::uint8_t>(static_cast<std::size_t>(draw.number(1, static_cast<int>(record_length) - 1)), '7'));
+  record_writer::append_bytes(file, std::vector<std::uint8_t>(static_cast<std::size_t>(draw.number(1, static_cast<int>(record_length) - 1)), '7'));
 }
 
 // A data directory of the drawn shape; `feeds` issues at least (and none
 // too large), for a file large enough to take several reads.
 void write_directory(Draw& draw, const std::filesystem::path& directory, int feeds = 0) {
-  testing::DataDirectoryFiles files;
+  test_support::DataDirectoryFiles files;
   for (int i = draw.number(0, 25); i > 0; --i) files.lots.push_back(drawn_lot(draw));
   if (draw.chance(80)) {
     files.facilities = {FacilityRecord{"PEN A", 0.97f}, FacilityRecord{"shed", 0.99f}, FacilityRecord{"PEN A", 1.f}};
@@ -198,7 +198,7 @@ void write_directory(Draw& draw, const std::filesystem::path& directory, int fee
   }
   const std::vector<std::string> feed_names = {"corn", "CORN", " corn", "corn silage", "hay", ""};
   for (int i = std::max(feeds, draw.number(0, 300)); i > 0; --i) {
-    files.feeds.push_back(testing::feed_issue(draw.one_of(feed_names), as_carried(draw, draw.one_of(kLotNames)),
+    files.feeds.push_back(test_support::feed_issue(draw.one_of(feed_names), as_carried(draw, draw.one_of(kLotNames)),
                                               draw.amount_text(feeds == 0), draw.amount_text(feeds == 0)));
   }
   auto treatments = [&](std::vector<TreatmentRecord>* into) {
@@ -211,7 +211,7 @@ void write_directory(Draw& draw, const std::filesystem::path& directory, int fee
   treatments(&files.medicine);
   for (int i = draw.number(0, 40); i > 0; --i) files.market.push_back(drawn_sale(draw));
   if (draw.chance(50)) files.operator_record = OperatorRecord{"ZEB FEEDERS", "RR 2", "3085551234", "", ""};
-  testing::write_data_directory(directory, files);
+  test_support::write_data_directory(directory, files);
 
   if (draw.chance(30)) cut_short(draw, directory / kLotFileName, kLotRecordLength);
   if (draw.chance(30)) cut_short(draw, directory / kFeedFileName, kFeedRecordLength);

@@ -9,27 +9,28 @@
 
 #include "criteria_window/forma_under_test.h"
 #include "records/ration_record.h"
-#include "support/record_writer.h"
+#include "tools/record_writer/record_writer.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 namespace ts = closeout::test_support;
+namespace rw = closeout::record_writer;
 
 namespace {
 
 void write_directory_list(const fs::path& file, const std::vector<std::string>& texts) {
   std::vector<std::uint8_t> bytes;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    const auto record = ts::encode_directory_record(static_cast<std::int32_t>(i + 1), texts[i]);
+    const auto record = rw::encode_directory_record(static_cast<std::int32_t>(i + 1), texts[i]);
     bytes.insert(bytes.end(), record.begin(), record.end());
   }
-  ts::write_bytes(file, bytes);
+  rw::write_bytes(file, bytes);
 }
 
 void write_feeds(const fs::path& file, const std::vector<std::string>& names) {
   std::vector<closeout::RationRecord> rations;
   for (const std::string& name : names) rations.push_back({name, 1.f});
-  ts::write_records(file, rations);
+  rw::write_records(file, rations);
 }
 
 QStringList entries(QComboBox* combo) {
@@ -100,7 +101,7 @@ class FormaStartupTest : public QObject {
     QFETCH(int, extra_bytes);
     write_feeds(data_ / "oxfeed.ybx", {"corn", "hay"});
     const std::vector<std::uint8_t> part(static_cast<std::size_t>(extra_bytes), 'x');
-    ts::append_bytes(data_ / "oxfeed.ybx", part);
+    rw::append_bytes(data_ / "oxfeed.ybx", part);
     FormaUnderTest forma(drive_->path());
     QCOMPARE(entries(forma.combo(5)), (QStringList{"hay         ", "corn        ", ""}));
   }

@@ -15,7 +15,7 @@
 #include "reading/loaded_data_file.h"
 #include "records/feed_record.h"
 #include "support/faulty_file_system.h"
-#include "support/record_writer.h"
+#include "tools/record_writer/record_writer.h"
 #include "support/temp_dir.h"
 
 namespace closeout {
@@ -33,8 +33,8 @@ class RecordScanTest : public ::testing::Test {
   void write_feed_file(std::uint64_t records, std::size_t extra = 0) {
     std::vector<FeedRecord> feeds;
     for (std::uint64_t k = 1; k <= records; ++k) feeds.push_back(FeedRecord{"corn", std::to_string(k), "", "L"});
-    test_support::write_records(dir_.path() / kFeedFileName, feeds);
-    test_support::append_bytes(dir_.path() / kFeedFileName, std::vector<std::uint8_t>(extra, '9'));
+    record_writer::write_records(dir_.path() / kFeedFileName, feeds);
+    record_writer::append_bytes(dir_.path() / kFeedFileName, std::vector<std::uint8_t>(extra, '9'));
   }
 
   // The fed amounts of the records the scan visits, and its status.

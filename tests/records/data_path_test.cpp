@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/faulty_file_system.h"
-#include "support/record_writer.h"
+#include "tools/record_writer/record_writer.h"
 #include "support/temp_dir.h"
 
 namespace closeout {
@@ -81,7 +81,7 @@ TEST_F(DataPathTest, ResolvedDirectoryBecomesTheCurrentOne) {
 }
 
 TEST_F(DataPathTest, UnresolvableTextsAreNotFoundWithTheReason) {
-  test_support::write_bytes(c_ / "DEREZEZ" / "lotfile.ybx", std::vector<std::uint8_t>(900));
+  record_writer::write_bytes(c_ / "DEREZEZ" / "lotfile.ybx", std::vector<std::uint8_t>(900));
   struct Case {
     const char* text;
     const char* reason;
@@ -117,9 +117,9 @@ TEST_F(DataPathTest, CaseInsensitiveMatchIsTheFirstInSortedOrder) {
 
 TEST_F(DataPathTest, FindsDataFilesExactlyThenIgnoringCase) {
   const std::filesystem::path pen2 = c_ / "Pen2";
-  test_support::write_bytes(pen2 / "LOTFILE.YBX", std::vector<std::uint8_t>(900));
-  test_support::write_bytes(pen2 / "Feed.ybx", std::vector<std::uint8_t>(96));
-  test_support::write_bytes(pen2 / "feed.ybx", std::vector<std::uint8_t>(96));
+  record_writer::write_bytes(pen2 / "LOTFILE.YBX", std::vector<std::uint8_t>(900));
+  record_writer::write_bytes(pen2 / "Feed.ybx", std::vector<std::uint8_t>(96));
+  record_writer::write_bytes(pen2 / "feed.ybx", std::vector<std::uint8_t>(96));
   const FileSystem& fs = real_file_system();
   EXPECT_EQ(find_data_file(fs, pen2, "lotfile.ybx"), pen2 / "LOTFILE.YBX");
   EXPECT_EQ(find_data_file(fs, pen2, "feed.ybx"), pen2 / "feed.ybx");

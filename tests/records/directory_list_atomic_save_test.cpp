@@ -30,13 +30,13 @@
 #include <vector>
 
 #include "records/directory_list.h"
-#include "support/record_writer.h"
+#include "tools/record_writer/record_writer.h"
 #include "support/temp_dir.h"
 
 namespace closeout {
 namespace {
 
-using test_support::read_bytes;
+using record_writer::read_bytes;
 
 #if defined(__x86_64__)
 constexpr std::uint32_t kAuditArch = AUDIT_ARCH_X86_64;
@@ -118,10 +118,10 @@ class DirectoryListAtomicSaveTest : public ::testing::Test {
   DirectoryListAtomicSaveTest() {
     // An old list of sixteen records, a seventeenth and part of an eighteenth.
     for (std::int32_t i = 1; i <= 18; ++i) {
-      const auto record = test_support::encode_directory_record(i, "C:\\OLD" + std::to_string(i));
+      const auto record = record_writer::encode_directory_record(i, "C:\\OLD" + std::to_string(i));
       old_.insert(old_.end(), record.begin(), record.end() - (i == 18 ? 10 : 0));
     }
-    test_support::write_bytes(list_file(), old_);
+    record_writer::write_bytes(list_file(), old_);
     boxes_.fill("C:\\NEW");
   }
 
@@ -141,7 +141,7 @@ class DirectoryListAtomicSaveTest : public ::testing::Test {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       std::string text = boxes[i];
       text.resize(25, ' ');
-      const auto record = test_support::encode_directory_record(static_cast<std::int32_t>(i + 1), text);
+      const auto record = record_writer::encode_directory_record(static_cast<std::int32_t>(i + 1), text);
       bytes.insert(bytes.end(), record.begin(), record.end());
     }
     bytes.insert(bytes.end(), old_.begin() + 16 * 29, old_.end());

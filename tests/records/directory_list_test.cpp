@@ -5,14 +5,14 @@
 #include <filesystem>
 
 #include "support/faulty_file_system.h"
-#include "support/record_writer.h"
+#include "tools/record_writer/record_writer.h"
 #include "support/temp_dir.h"
 
 namespace closeout {
 namespace {
 
-using test_support::encode_directory_record;
-using test_support::read_bytes;
+using record_writer::encode_directory_record;
+using record_writer::read_bytes;
 
 class DirectoryListTest : public ::testing::Test {
  protected:
@@ -63,7 +63,7 @@ TEST_F(DirectoryListTest, SaveKeepsRecordsBeyondSixteenAndLoadIgnoresThem) {
     old.insert(old.end(), record.begin(), record.end());
   }
   old.push_back('!');  // and a partial record
-  test_support::write_bytes(list_file(), old);
+  record_writer::write_bytes(list_file(), old);
 
   DirectoryBoxes loaded;
   ASSERT_TRUE(load_directory_list(real_file_system(), list_file(), &loaded).ok());
@@ -90,14 +90,14 @@ TEST_F(DirectoryListTest, LoadOfAShortOrMissingFileLeavesBoxesEmpty) {
   std::vector<std::uint8_t> two = encode_directory_record(1, "C:\\PEN2");
   const std::vector<std::uint8_t> second = encode_directory_record(2, "C:\\PEN3");
   two.insert(two.end(), second.begin(), second.end() - 1);  // record 2 cut short
-  test_support::write_bytes(list_file(), two);
+  record_writer::write_bytes(list_file(), two);
   ASSERT_TRUE(load_directory_list(real_file_system(), list_file(), &loaded).ok());
   EXPECT_EQ(loaded[0], "C:\\PEN2                  ");
   EXPECT_EQ(loaded[1], "");
 }
 
 TEST_F(DirectoryListTest, LoadFailureIsReported) {
-  test_support::write_bytes(list_file(), encode_directory_record(1, "C:\\PEN2"));
+  record_writer::write_bytes(list_file(), encode_directory_record(1, "C:\\PEN2"));
   test_support::FaultyFileSystem fs;
   fs.fail_read(kDirectoryListFileName);
   DirectoryBoxes loaded;
@@ -118,7 +118,7 @@ TEST_F(DirectoryListTest, FailedSaveLeavesTheOldListWhole) {
   // A folder stands where the list should be: it is neither replaced nor
   // left with a temporary file beside it.
   std::filesystem::create_directory(list_file());
-  test_support::write_bytes(list_file() / "keep", std::vector<std::uint8_t>{1});
+  record_writer::write_bytes(list_file() / "keep", std::vector<std::uint8_t>{1});
   const Status blocked = save_directory_list(list_file(), boxes);
   EXPECT_EQ(blocked.code(), Status::Code::io_error);
   EXPECT_NE(blocked.message().find("not saved"), std::string::npos) << blocked.message();

@@ -17,13 +17,13 @@
 #include "records/operator_record.h"
 #include "records/ration_record.h"
 #include "records/treatment_record.h"
-#include "support/record_writer.h"
+#include "tools/record_writer/record_writer.h"
 
 namespace closeout {
 namespace {
 
-using test_support::dollars;
-using test_support::encode_record;
+using record_writer::dollars;
+using record_writer::encode_record;
 
 ByteView view(const std::vector<std::uint8_t>& bytes) { return ByteView(bytes); }
 

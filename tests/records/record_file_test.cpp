@@ -9,16 +9,16 @@
 #include "records/market_record.h"
 #include "records/treatment_record.h"
 #include "support/faulty_file_system.h"
-#include "support/record_writer.h"
+#include "tools/record_writer/record_writer.h"
 #include "support/temp_dir.h"
 
 namespace closeout {
 namespace {
 
-using test_support::dollars;
-using test_support::encode_record;
-using test_support::write_bytes;
-using test_support::write_records;
+using record_writer::dollars;
+using record_writer::encode_record;
+using record_writer::write_bytes;
+using record_writer::write_records;
 
 class RecordFileTest : public ::testing::Test {
  protected:
@@ -54,7 +54,7 @@ TEST_F(RecordFileTest, ReadsRecordsByNumber) {
   RecordFile vet;
   ASSERT_TRUE(RecordFile::open(real_file_system(), file("veteri.nfv"), kTreatmentRecordLength, &vet).ok());
   ASSERT_EQ(vet.whole_records(), 2u);
-  const std::vector<std::uint8_t> raw = test_support::read_bytes(file("veteri.nfv"));
+  const std::vector<std::uint8_t> raw = record_writer::read_bytes(file("veteri.nfv"));
   EXPECT_EQ(raw[135], 0xA8);  // $2.50 = 25000 = 0x61A8, low byte first
   EXPECT_EQ(raw[136], 0x61);
 
@@ -70,7 +70,7 @@ TEST_F(RecordFileTest, ReadsRecordsByNumber) {
   MarketRecord second;
   second.quality_grade_count[0] = 17;
   write_records(file("market.ybx"), std::vector<MarketRecord>{MarketRecord{}, second});
-  EXPECT_EQ(test_support::read_bytes(file("market.ybx"))[323], 17);
+  EXPECT_EQ(record_writer::read_bytes(file("market.ybx"))[323], 17);
 }
 
 TEST_F(RecordFileTest, MissingFileReadsAsEmptyAndIsNotCreated) {

@@ -6,16 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "compile/compile_run.h"
-#include "compile/data_directory_writer.h"
+#include "support/data_directory_writer.h"
 #include "report/text_renderer.h"
-#include "support/record_writer.h"
+#include "tools/record_writer/record_writer.h"
 #include "support/temp_dir.h"
 
 namespace closeout {
 namespace {
 
-using testing::closed_lot;
-using testing::DataDirectoryFiles;
+using test_support::closed_lot;
+using test_support::DataDirectoryFiles;
 
 // Spaces up to the column, then the text.
 std::string at(int column, const std::string& text) { return std::string(column - 1, ' ') + text; }
@@ -31,7 +31,7 @@ class ReportLayoutTest : public ::testing::Test {
     criteria_.end_year = "2005";
   }
   std::vector<std::string> report_lines(const DataDirectoryFiles& files) {
-    testing::write_data_directory(drive_.path() / "DEREZEZ", files);
+    test_support::write_data_directory(drive_.path() / "DEREZEZ", files);
     result_ = run_compile(criteria_, env_);
     EXPECT_EQ(result_.outcome, RunOutcome::report);
     return render_text_lines(lay_out_report(result_, criteria_));
@@ -46,7 +46,7 @@ class ReportLayoutTest : public ::testing::Test {
     files.lots[0].sold_count_1 = 99.5f;
     files.lots[1].sold_count_2 = 98;
     files.lots[2].sold_count_1 = 50;
-    files.lots[0].purchase_cost = test_support::dollars(50000);
+    files.lots[0].purchase_cost = record_writer::dollars(50000);
     files.lots[0].purchase_weight = 60000;
     return files;
   }
@@ -113,7 +113,7 @@ TEST_F(ReportLayoutTest, CountsAndFigureColumns) {
 
 TEST_F(ReportLayoutTest, PercentLinesFollowTheGradedHead) {
   DataDirectoryFiles files = three_lots();
-  MarketRecord sale = testing::sale("A", 10, 1200);
+  MarketRecord sale = test_support::sale("A", 10, 1200);
   sale.yield_grade_count = {0, 0, 0, 2, 0, 1, 1};
   files.market = {sale};
   std::vector<std::string> lines = report_lines(files);

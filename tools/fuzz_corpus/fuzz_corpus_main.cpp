@@ -4,7 +4,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "support/record_writer.h"
+#include "tools/record_writer/record_writer.h"
 #include "tools/fuzz_corpus/seed_corpus.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(folder);
     for (const auto& [target, seeds] : closeout::fuzz_corpus::seed_corpus()) {
       std::filesystem::create_directories(folder / target);
-      for (const auto& [name, bytes] : seeds) closeout::test_support::write_bytes(folder / target / name, bytes);
+      for (const auto& [name, bytes] : seeds) closeout::record_writer::write_bytes(folder / target / name, bytes);
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "closeout-fuzz-corpus: %s\n", e.what());

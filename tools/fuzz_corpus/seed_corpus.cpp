@@ -6,14 +6,14 @@
 #include <stdexcept>
 
 #include "fuzz/compile_input.h"
-#include "support/record_writer.h"
+#include "tools/record_writer/record_writer.h"
 #include "tools/fuzz_corpus/hostile_values.h"
 
 namespace closeout::fuzz_corpus {
 namespace {
 
-using test_support::dollars;
-using test_support::encode_record;
+using record_writer::dollars;
+using record_writer::encode_record;
 
 template <typename Record>
 Seed file_of(const std::vector<Record>& records) {
@@ -262,13 +262,13 @@ Seeds directory_list_seeds() {
   const std::vector<std::string> typical{"C:\\PEN2", "PEN3", "", "\\ARCHIVE", "..\\PEN2", "C:PEN2\\SUB"};
   Seed list;
   for (std::int32_t i = 0; i < 17; ++i) {  // one record beyond the sixteen
-    const Seed record = test_support::encode_directory_record(i + 1, typical[static_cast<std::size_t>(i) % typical.size()]);
+    const Seed record = record_writer::encode_directory_record(i + 1, typical[static_cast<std::size_t>(i) % typical.size()]);
     list.insert(list.end(), record.begin(), record.end());
   }
   Seeds seeds{{"empty", {}}, {"seventeen-records", list}, {"partial", cut(list, 100)}};
   Seed hostile;
   for (const std::string& text : hostile_texts()) {
-    const Seed record = test_support::encode_directory_record(-1, text);
+    const Seed record = record_writer::encode_directory_record(-1, text);
     hostile.insert(hostile.end(), record.begin(), record.end());
   }
   seeds["hostile-texts"] = hostile;

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "records/directory_list.h"
-#include "support/record_writer.h"
+#include "tools/record_writer/record_writer.h"
 #include "tools/large_operation/yard_writer.h"
 
 namespace closeout::large_operation {
@@ -74,7 +74,7 @@ void write_large_operation(const std::filesystem::path& drive, std::uint64_t see
   const std::filesystem::path home = drive / shapes[0].folder;
   const Status saved = save_directory_list(home / kDirectoryListFileName, boxes);
   if (!saved.ok()) throw std::runtime_error(saved.message());
-  test_support::write_records(home / kOperatorFileName,
+  record_writer::write_records(home / kOperatorFileName,
                               std::vector<OperatorRecord>{{"High Plains Cattle Co.", "County Road 14", "6205550199",
                                                            "Scott City", "Kansas 67871"}});
 }

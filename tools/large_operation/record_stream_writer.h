@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "support/record_writer.h"
+#include "tools/record_writer/record_writer.h"
 
 namespace closeout::large_operation {
 
@@ -22,7 +22,7 @@ class RecordStreamWriter {
 
   template <typename Record>
   void write(const Record& record) {
-    append(test_support::encode_record(record));
+    append(record_writer::encode_record(record));
     ++records_;
   }
   // Bytes that make no whole record, as a copy cut short leaves them.

@@ -15,7 +15,7 @@ namespace closeout::large_operation {
 namespace {
 
 using sample::SplitMix;
-using test_support::dollars;
+using record_writer::dollars;
 
 constexpr int kDaysPerYear = 365;  // the calendar of the generator has no leap days
 constexpr std::array<int, 12> kMonthDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

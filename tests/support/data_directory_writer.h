@@ -15,7 +15,7 @@
 #include "records/ration_record.h"
 #include "records/treatment_record.h"
 
-namespace closeout::testing {
+namespace closeout::test_support {
 
 struct DataDirectoryFiles {
   std::vector<LotRecord> lots;
@@ -43,4 +43,4 @@ FeedRecord feed_issue(const std::string& feed, const std::string& lot_name, cons
 
 TreatmentRecord treatment(const std::string& lot_name, double dollars);
 
-}  // namespace closeout::testing
+}  // namespace closeout::test_support

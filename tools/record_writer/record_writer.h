@@ -19,7 +19,7 @@
 #include "records/ration_record.h"
 #include "records/treatment_record.h"
 
-namespace closeout::test_support {
+namespace closeout::record_writer {
 
 // Currency: a dollar amount as ten-thousandths, rounded to the nearest.
 std::int64_t dollars(double amount);
@@ -51,4 +51,4 @@ void write_records(const std::filesystem::path& file, const std::vector<Record>&
   write_bytes(file, bytes);
 }
 
-}  // namespace closeout::test_support
+}  // namespace closeout::record_writer

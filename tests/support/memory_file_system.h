@@ -11,7 +11,7 @@
 
 #include "records/file_system.h"
 
-namespace closeout::fuzz {
+namespace closeout::test_support {
 
 class MemoryFileSystem final : public FileSystem {
  public:
@@ -40,4 +40,4 @@ class MemoryFileSystem final : public FileSystem {
   std::map<std::filesystem::path, Entry> entries_;  // by lexically normal path
 };
 
-}  // namespace closeout::fuzz
+}  // namespace closeout::test_support

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace closeout::test_support {
+namespace closeout::record_writer {
 
 class ByteWriter {
  public:
@@ -34,4 +34,4 @@ class ByteWriter {
   std::vector<std::uint8_t> bytes_;
 };
 
-}  // namespace closeout::test_support
+}  // namespace closeout::record_writer

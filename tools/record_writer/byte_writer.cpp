@@ -1,10 +1,10 @@
-#include "support/byte_writer.h"
+#include "tools/record_writer/byte_writer.h"
 
 #include <bit>
 #include <stdexcept>
 #include <string>
 
-namespace closeout::test_support {
+namespace closeout::record_writer {
 
 void ByteWriter::check(std::size_t offset, std::size_t width) const {
   if (offset > bytes_.size() || width > bytes_.size() - offset) {
@@ -46,4 +46,4 @@ ByteWriter& ByteWriter::text(std::size_t offset, std::size_t width, std::string_
   return *this;
 }
 
-}  // namespace closeout::test_support
+}  // namespace closeout::record_writer

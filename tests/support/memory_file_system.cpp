@@ -1,9 +1,9 @@
-#include "fuzz/memory_file_system.h"
+#include "support/memory_file_system.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace closeout::fuzz {
+namespace closeout::test_support {
 namespace {
 
 std::filesystem::path normal(const std::filesystem::path& path) {
@@ -86,4 +86,4 @@ Status MemoryFileSystem::canonical(const std::filesystem::path& directory, std::
   return Status::Ok();
 }
 
-}  // namespace closeout::fuzz
+}  // namespace closeout::test_support

@@ -19,7 +19,7 @@
 #include "records/record_file.h"
 #include "records/text.h"
 #include "records/treatment_record.h"
-#include "support/record_writer.h"
+#include "tools/record_writer/record_writer.h"
 #include "support/temp_dir.h"
 
 namespace closeout {
@@ -221,8 +221,8 @@ TEST_F(SampleOperationTest, IsTheSameEveryTime) {
   sample::write_sample_operation(again.path());
   for (const char* folder : {"DEREZEZ", "PEN2", "Pen3"}) {
     for (const auto& entry : std::filesystem::directory_iterator(drive_->path() / folder)) {
-      EXPECT_EQ(test_support::read_bytes(entry.path()),
-                test_support::read_bytes(again.path() / folder / entry.path().filename()))
+      EXPECT_EQ(record_writer::read_bytes(entry.path()),
+                record_writer::read_bytes(again.path() / folder / entry.path().filename()))
           << entry.path();
     }
   }

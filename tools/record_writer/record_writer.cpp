@@ -1,4 +1,4 @@
-#include "support/record_writer.h"
+#include "tools/record_writer/record_writer.h"
 
 #include <cmath>
 #include <fstream>
@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "support/byte_writer.h"
+#include "tools/record_writer/byte_writer.h"
 
-namespace closeout::test_support {
+namespace closeout::record_writer {
 namespace {
 
 void blank_all(ByteWriter& writer, std::initializer_list<std::pair<std::size_t, std::size_t>> texts) {
@@ -138,4 +138,4 @@ std::vector<std::uint8_t> read_bytes(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-}  // namespace closeout::test_support
+}  // namespace closeout::record_writer

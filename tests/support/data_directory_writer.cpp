@@ -1,14 +1,14 @@
-#include "compile/data_directory_writer.h"
+#include "support/data_directory_writer.h"
 
 #include "records/data_path.h"
-#include "support/record_writer.h"
+#include "tools/record_writer/record_writer.h"
 
-namespace closeout::testing {
+namespace closeout::test_support {
 namespace {
 
 template <typename Record>
 void write_if_any(const std::filesystem::path& file, const std::vector<Record>& records) {
-  if (!records.empty()) test_support::write_records(file, records);
+  if (!records.empty()) record_writer::write_records(file, records);
 }
 
 }  // namespace
@@ -23,7 +23,7 @@ void write_data_directory(const std::filesystem::path& directory, const DataDire
   write_if_any(directory / kMedicineFileName, files.medicine);
   write_if_any(directory / kMarketFileName, files.market);
   if (files.operator_record) {
-    test_support::write_records(directory / kOperatorFileName, std::vector<OperatorRecord>{*files.operator_record});
+    record_writer::write_records(directory / kOperatorFileName, std::vector<OperatorRecord>{*files.operator_record});
   }
 }
 
@@ -59,8 +59,8 @@ FeedRecord feed_issue(const std::string& feed, const std::string& lot_name, cons
 TreatmentRecord treatment(const std::string& lot_name, double dollars) {
   TreatmentRecord record;
   record.lot_name = lot_name;
-  record.treatment_cost = test_support::dollars(dollars);
+  record.treatment_cost = record_writer::dollars(dollars);
   return record;
 }
 
-}  // namespace closeout::testing
+}  // namespace closeout::test_support
