@@ -13,15 +13,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "criteria_window/recording_message_boxes.h"
+#include "dialogs/recording_message_boxes.h"
 #include "report/csv_renderer.h"
 #include "report/text_renderer.h"
-#include "summary_window/formb.h"
 #include "summary_window/pdf_text.h"
 #include "summary_window/summary_run.h"
+#include "summary_window/summary_window.h"
 #include "support/temp_dir.h"
 
-class FormbTest : public QObject {
+class SummaryWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -34,7 +34,7 @@ class FormbTest : public QObject {
   void init() {
     messages_.shown.clear();
     files_.asked.clear();
-    window_ = new Formb(messages_, files_);
+    window_ = new SummaryWindow(messages_, files_);
     window_->setAttribute(Qt::WA_DeleteOnClose);
     window_->show_report(run_.result, run_.criteria, '.');
     window_->show();
@@ -43,6 +43,7 @@ class FormbTest : public QObject {
   void cleanup() { delete window_.data(); }
 
   void window_has_its_caption_commands_and_colours() {
+    QCOMPARE(window_->objectName(), QStringLiteral("Formb"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Summary"));
     const QList<QAction*> actions = window_->menuBar()->actions();
     const QStringList names = {"back", "print", "savePdf", "saveCsv"};
@@ -157,7 +158,7 @@ class FormbTest : public QObject {
   // machine with a default printer the first run skips it.
   void print_without_a_printer_says_so() {
     if (!QPrinterInfo::defaultPrinter().isNull()) {
-      QSKIP("a default printer is installed; formb_test_without_printer covers this");
+      QSKIP("a default printer is installed; summary_window_test_without_printer covers this");
     }
     window_->findChild<QAction*>("print")->trigger();
     QCOMPARE(messages_.shown.size(), 1u);
@@ -172,8 +173,8 @@ class FormbTest : public QObject {
   SummaryRun run_;
   RecordingMessageBoxes messages_;
   ScriptedSaveFileChooser files_;
-  QPointer<Formb> window_;
+  QPointer<SummaryWindow> window_;
 };
 
-QTEST_MAIN(FormbTest)
-#include "formb_test.moc"
+QTEST_MAIN(SummaryWindowTest)
+#include "summary_window_test.moc"

@@ -10,13 +10,13 @@
 #include <QTest>
 #include <QUuid>
 
-#include "criteria_window/recording_message_boxes.h"
-#include "summary_window/formb.h"
+#include "dialogs/recording_message_boxes.h"
 #include "summary_window/pdf_text.h"
 #include "summary_window/summary_run.h"
+#include "summary_window/summary_window.h"
 #include "support/temp_dir.h"
 
-class FormbPrintTest : public QObject {
+class SummaryWindowPrintTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -35,7 +35,7 @@ class FormbPrintTest : public QObject {
     const std::string marker = "job-" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
     RecordingMessageBoxes messages;
     ScriptedSaveFileChooser files;
-    Formb window(messages, files);
+    SummaryWindow window(messages, files);
     window.show_report(with_extra_lines(run.result, marker, 1), run.criteria, '.');
     window.show();
 
@@ -60,5 +60,5 @@ class FormbPrintTest : public QObject {
   }
 };
 
-QTEST_MAIN(FormbPrintTest)
-#include "formb_print_test.moc"
+QTEST_MAIN(SummaryWindowPrintTest)
+#include "summary_window_print_test.moc"

@@ -1,0 +1,23 @@
+# Qt Test programs that drive the real windows, headless (offscreen platform).
+# Included by the top CMakeLists.txt when the desktop program is built; used
+# by tests/criteria_window and tests/summary_window.
+
+# closeout_gui_test_properties(TEST): what every run of a Qt Test program
+# gets from CTest; further variables go on with
+# set_property(TEST ... APPEND PROPERTY ENVIRONMENT ...).
+function(closeout_gui_test_properties test)
+  set_tests_properties(${test} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    LABELS gui
+    TIMEOUT 120)
+endfunction()
+
+# closeout_add_gui_test(NAME SOURCE [LIBRARIES...]): one test program per
+# unit, registered with CTest under the "gui" label.
+function(closeout_add_gui_test name source)
+  add_executable(${name} ${source})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARGN} closeout_test_support Qt6::Test closeout_warnings)
+  add_test(NAME ${name} COMMAND ${name})
+  closeout_gui_test_properties(${name})
+endfunction()
