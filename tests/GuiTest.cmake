@@ -2,14 +2,23 @@
 # Included by the top CMakeLists.txt when the desktop program is built; used
 # by tests/criteria_window and tests/summary_window.
 
+# QtTest's totals line of a run in which something skipped and nothing
+# failed: CTest shows that program as skipped. A bare "SKIP   :" would also
+# match a run in which another function failed, and CTest would report that
+# failure as a skip.
+set(CLOSEOUT_QTEST_SKIPPED "Totals: [0-9]+ passed, 0 failed, [1-9][0-9]* skipped")
+
+set(CLOSEOUT_GUI_TEST_ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+
 # closeout_gui_test_properties(TEST): what every run of a Qt Test program
 # gets from CTest; further variables go on with
 # set_property(TEST ... APPEND PROPERTY ENVIRONMENT ...).
 function(closeout_gui_test_properties test)
   set_tests_properties(${test} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    ENVIRONMENT "${CLOSEOUT_GUI_TEST_ENVIRONMENT}"
     LABELS gui
-    TIMEOUT 120)
+    TIMEOUT 120
+    SKIP_REGULAR_EXPRESSION "${CLOSEOUT_QTEST_SKIPPED}")
 endfunction()
 
 # closeout_add_gui_test(NAME SOURCE [LIBRARIES...]): one test program per

@@ -1,5 +1,6 @@
 // The summary window on its own: how it shows a report, Back, and the
-// copies it makes (PDF, CSV), including a failure to save.
+// copies it makes (PDF, CSV), including a failure to save. Print is in
+// summary_window_without_printer_test and summary_window_print_test.
 
 #include <QAction>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPrinterInfo>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,18 +152,6 @@ class SummaryWindowTest : public QObject {
     QCOMPARE(messages_.shown.size(), 1u);
     QCOMPARE(messages_.shown[0].title, title);
     QVERIFY(messages_.shown[0].text.startsWith("The report could not be saved as"));
-  }
-
-  // Run by CTest a second time with CUPS_SERVER pointing nowhere; on a
-  // machine with a default printer the first run skips it.
-  void print_without_a_printer_says_so() {
-    if (!QPrinterInfo::defaultPrinter().isNull()) {
-      QSKIP("a default printer is installed; summary_window_test_without_printer covers this");
-    }
-    window_->findChild<QAction*>("print")->trigger();
-    QCOMPARE(messages_.shown.size(), 1u);
-    QCOMPARE(messages_.shown[0].title, QStringLiteral("Print"));
-    QVERIFY(messages_.shown[0].text.contains("no default printer"));
   }
 
  private:
