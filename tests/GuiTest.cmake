@@ -8,7 +8,15 @@
 # failure as a skip.
 set(CLOSEOUT_QTEST_SKIPPED "Totals: [0-9]+ passed, 0 failed, [1-9][0-9]* skipped")
 
-set(CLOSEOUT_GUI_TEST_ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+# Widths of text are measured at 96 dpi in the DejaVu fonts, so the tests see
+# those fonts alone, whatever else this machine has or prefers. Without them
+# (Debian: fonts-dejavu-core) the caption test skips and says so.
+find_path(CLOSEOUT_DEJAVU_FONT_DIR DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH)
+set(CLOSEOUT_GUI_TEST_ENVIRONMENT QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96)
+if(CLOSEOUT_DEJAVU_FONT_DIR AND EXISTS /etc/fonts/fonts.conf)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/gui_fonts.conf.in ${PROJECT_BINARY_DIR}/tests/gui_fonts.conf @ONLY)
+  list(APPEND CLOSEOUT_GUI_TEST_ENVIRONMENT FONTCONFIG_FILE=${PROJECT_BINARY_DIR}/tests/gui_fonts.conf)
+endif()
 
 # closeout_gui_test_properties(TEST): what every run of a Qt Test program
 # gets from CTest; further variables go on with

@@ -156,6 +156,17 @@ class CriteriaWindowLayoutTest : public QObject {
   }
 
   void captions_fit_their_boxes() {
+    // Measured in DejaVu Sans at 96 dpi, which CTest gives every window test
+    // (tests/GuiTest.cmake); a wider face or a higher dpi need not fit.
+    const QString face = QFontInfo(criteria_->control<QLabel>("Label1(0)")->font()).family();
+    if (face != QLatin1String("DejaVu Sans")) {
+      QSKIP(qPrintable("the captions are measured in DejaVu Sans (Debian package fonts-dejavu-core); "
+                       "the window's font here is " + face));
+    }
+    if (criteria_->window->logicalDpiY() != 96) {
+      QSKIP(qPrintable(QStringLiteral("the captions are measured at 96 dpi (QT_FONT_DPI=96); here it is %1")
+                           .arg(criteria_->window->logicalDpiY())));
+    }
     for (QLabel* label : criteria_->window->findChildren<QLabel*>()) {
       if (label->objectName() == "Image1") continue;
       const QFontMetrics metrics(label->font());

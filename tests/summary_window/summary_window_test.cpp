@@ -70,6 +70,12 @@ class SummaryWindowTest : public QObject {
   }
 
   void opens_wide_enough_for_every_line() {
+    // The offscreen screen is 800 pixels wide; the report fits it at the
+    // 96 dpi that CTest sets (tests/GuiTest.cmake).
+    if (window_->logicalDpiX() != 96) {
+      QSKIP(qPrintable(QStringLiteral("the width is measured at 96 dpi (QT_FONT_DPI=96); here it is %1")
+                           .arg(window_->logicalDpiX())));
+    }
     QTRY_COMPARE(surface()->horizontalScrollBar()->maximum(), 0);
   }
 
