@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "criteria_window/message_boxes.h"
+#include "dialogs/message_boxes.h"
 
 class ConsoleMessageBoxes : public MessageBoxes {
  public:

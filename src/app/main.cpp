@@ -7,9 +7,9 @@
 #include "app/console_message_boxes.h"
 #include "app/program_options.h"
 #include "app/screenshot_tour.h"
-#include "criteria_window/forma.h"
-#include "criteria_window/message_boxes.h"
-#include "summary_window/save_file_chooser.h"
+#include "criteria_window/criteria_window.h"
+#include "dialogs/message_boxes.h"
+#include "dialogs/save_file_chooser.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   closeout::CompileEnvironment environment;
   environment.drives = options.drives;
 
-  Forma window(environment, *messages, files);
+  CriteriaWindow window(environment, *messages, files);
   window.show();
   if (touring) start_screenshot_tour(window, options.screenshot_dir);
   return QApplication::exec();

@@ -11,8 +11,8 @@
 
 #include <cstdio>
 
-#include "criteria_window/forma.h"
-#include "summary_window/formb.h"
+#include "criteria_window/criteria_window.h"
+#include "summary_window/summary_window.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void finish(bool ok) { QCoreApplication::exit(ok ? 0 : 1); }
 
 }  // namespace
 
-void start_screenshot_tour(Forma& window, const QString& directory) {
+void start_screenshot_tour(CriteriaWindow& window, const QString& directory) {
   QTimer::singleShot(kSettleMs, &window, [&window, directory] {
     QDir().mkpath(directory);
     window.findChild<QLineEdit*>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("2019"));
@@ -49,7 +49,7 @@ void start_screenshot_tour(Forma& window, const QString& directory) {
     }
     window.findChild<QAction*>(QStringLiteral("compile"))->trigger();
     QTimer::singleShot(kSettleMs, &window, [&window, directory] {
-      Formb* summary = window.summary_window();
+      SummaryWindow* summary = window.summary_window();
       if (!summary) {
         std::fprintf(stderr, "screenshots: the compile showed no report\n");
         return finish(false);

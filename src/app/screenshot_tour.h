@@ -4,9 +4,9 @@
 
 #include <QString>
 
-class Forma;
+class CriteriaWindow;
 
 // Starts once the event loop runs; writes criteria-window.png and
 // summary-window.png into directory, then quits (exit status 1 when a
 // picture could not be saved or no report appeared).
-void start_screenshot_tour(Forma& window, const QString& directory);
+void start_screenshot_tour(CriteriaWindow& window, const QString& directory);

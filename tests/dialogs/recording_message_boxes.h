@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "criteria_window/message_boxes.h"
-#include "summary_window/save_file_chooser.h"
+#include "dialogs/message_boxes.h"
+#include "dialogs/save_file_chooser.h"
 
 struct RecordedMessage {
   QString title;

@@ -1,4 +1,4 @@
-#include "criteria_window/message_boxes.h"
+#include "dialogs/message_boxes.h"
 
 #include <QApplication>
 #include <QMessageBox>

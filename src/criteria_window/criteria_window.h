@@ -1,16 +1,16 @@
 #pragma once
-// Forma, the criteria window: the year range, the sort criteria, the
-// reference feed, the roughage percent and the data directories of a summary,
-// and the menu that compiles it. Controls are named after their array and
-// index ("Text1(0)", "Combo1(5)", "Label1(11)") so that everything addressing
-// them, tests included, finds them by name.
+// The criteria window (object name "Forma"): the year range, the sort
+// criteria, the reference feed, the roughage percent and the data directories
+// of a summary, and the menu that compiles it. Controls are named after their
+// array and index ("Text1(0)", "Combo1(5)", "Label1(11)") so that everything
+// addressing them, tests included, finds them by name.
 
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
 
 #include "compile/compile_run.h"
-#include "summary_window/formb.h"
+#include "summary_window/summary_window.h"
 
 class CaptionLabel;
 class MessageBoxes;
@@ -19,19 +19,19 @@ class QLabel;
 class SaveFileChooser;
 class TextBox;
 
-class Forma : public QMainWindow {
+class CriteriaWindow : public QMainWindow {
   Q_OBJECT
 
  public:
   // Fills the window from the default data directory before it is shown.
-  Forma(closeout::CompileEnvironment environment, MessageBoxes& messages, SaveFileChooser& files,
-        QWidget* parent = nullptr);
-  ~Forma() override;
+  CriteriaWindow(closeout::CompileEnvironment environment, MessageBoxes& messages,
+                 SaveFileChooser& files, QWidget* parent = nullptr);
+  ~CriteriaWindow() override;
 
   // The criteria as the controls hold them now.
   closeout::Criteria criteria() const;
   // The summary window, while one is open.
-  Formb* summary_window() const { return summary_; }
+  SummaryWindow* summary_window() const { return summary_; }
 
  public slots:
   void Form_Load();
@@ -65,5 +65,5 @@ class Forma : public QMainWindow {
   std::array<TextBox*, 17> text2_{};
   std::array<QComboBox*, 7> combo1_{};
   std::array<CaptionLabel*, 12> label1_{};
-  QPointer<Formb> summary_;
+  QPointer<SummaryWindow> summary_;
 };

@@ -1,4 +1,4 @@
-#include "criteria_window/forma.h"
+#include "criteria_window/criteria_window.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,12 +22,12 @@
 #include "criteria_window/caption_label.h"
 #include "criteria_window/emblem.h"
 #include "criteria_window/help_texts.h"
-#include "criteria_window/message_boxes.h"
 #include "criteria_window/startup_lists.h"
 #include "criteria_window/text_box.h"
 #include "criteria_window/twips.h"
 #include "criteria_window/year_completion.h"
-#include "summary_window/formb.h"
+#include "dialogs/message_boxes.h"
+#include "summary_window/summary_window.h"
 
 namespace {
 
@@ -127,10 +127,10 @@ char locale_decimal_separator() {
 
 }  // namespace
 
-Forma::Forma(closeout::CompileEnvironment environment, MessageBoxes& messages, SaveFileChooser& files,
-             QWidget* parent)
+CriteriaWindow::CriteriaWindow(closeout::CompileEnvironment environment, MessageBoxes& messages,
+                               SaveFileChooser& files, QWidget* parent)
     : QMainWindow(parent), environment_(std::move(environment)), messages_(messages), files_(files) {
-  setObjectName(QStringLiteral("Forma"));
+  setObjectName(QStringLiteral("Forma"));  // the form its control names (Text1(0), ...) belong to
   setWindowTitle(QStringLiteral("Yardkeep Closeout History - Sort and Summary"));
   build_menu();
   build_layout();
@@ -138,22 +138,22 @@ Forma::Forma(closeout::CompileEnvironment environment, MessageBoxes& messages, S
   Form_Load();
 }
 
-Forma::~Forma() {
+CriteriaWindow::~CriteriaWindow() {
   if (summary_) delete summary_.data();
 }
 
-void Forma::build_menu() {
-  const auto add = [this](const char* name, const char* caption, void (Forma::*slot)()) {
+void CriteriaWindow::build_menu() {
+  const auto add = [this](const char* name, const char* caption, void (CriteriaWindow::*slot)()) {
     QAction* action = menuBar()->addAction(QString::fromLatin1(caption));
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, slot);
   };
-  add("compile", "Compile Summary", &Forma::compile_Click);
-  add("help", "Help", &Forma::help_Click);
-  add("Quit", "Quit", &Forma::Quit_Click);
+  add("compile", "Compile Summary", &CriteriaWindow::compile_Click);
+  add("help", "Help", &CriteriaWindow::help_Click);
+  add("Quit", "Quit", &CriteriaWindow::Quit_Click);
 }
 
-void Forma::build_layout() {
+void CriteriaWindow::build_layout() {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
   client->setFixedSize(twips_to_pixels(6735), twips_to_pixels(6930));
@@ -246,14 +246,14 @@ void Forma::build_layout() {
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void Forma::set_tab_order() {
+void CriteriaWindow::set_tab_order() {
   std::vector<QWidget*> order(text1_.begin(), text1_.end());
   for (int i : {0, 1, 6, 2, 3, 4, 5}) order.push_back(combo1_[static_cast<std::size_t>(i)]);
   order.insert(order.end(), text2_.begin(), text2_.begin() + 16);
   for (std::size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
-void Forma::Form_Load() {
+void CriteriaWindow::Form_Load() {
   const closeout::StartupLists lists = closeout::read_startup_lists(environment_, criteria());
   for (std::size_t i = 0; i < lists.directories.size(); ++i) {
     text2_[i]->setText(QString::fromStdString(lists.directories[i]));
@@ -272,7 +272,7 @@ void Forma::Form_Load() {
   }
 }
 
-closeout::Criteria Forma::criteria() const {
+closeout::Criteria CriteriaWindow::criteria() const {
   closeout::Criteria criteria;
   auto text1 = [&](std::size_t i) { return text1_[i]->text().toStdString(); };
   auto combo1 = [&](std::size_t i) { return combo1_[i]->currentText().toStdString(); };
@@ -294,7 +294,7 @@ closeout::Criteria Forma::criteria() const {
   return criteria;
 }
 
-void Forma::compile_Click() {
+void CriteriaWindow::compile_Click() {
   const closeout::Criteria criteria = this->criteria();
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // a run over many directories takes a moment
   const closeout::Status saved = closeout::save_further_directories(criteria, environment_);
@@ -323,9 +323,9 @@ void Forma::compile_Click() {
   }
 }
 
-void Forma::show_report(const closeout::CompileResult& run, const closeout::Criteria& criteria) {
+void CriteriaWindow::show_report(const closeout::CompileResult& run, const closeout::Criteria& criteria) {
   if (!summary_) {
-    summary_ = new Formb(messages_, files_);
+    summary_ = new SummaryWindow(messages_, files_);
     summary_->setAttribute(Qt::WA_DeleteOnClose);
   }
   summary_->show_report(run, criteria, locale_decimal_separator());
@@ -336,7 +336,7 @@ void Forma::show_report(const closeout::CompileResult& run, const closeout::Crit
 
 // After the report: what the run could not use, so that nothing is left out
 // without the user knowing.
-void Forma::report_problems(const closeout::CompileResult& result) {
+void CriteriaWindow::report_problems(const closeout::CompileResult& result) {
   QStringList parts;
   for (const closeout::DirectoryVisit& visit : result.directories) {
     if (!visit.read) parts << QString::fromStdString(closeout::not_read_text(visit));
@@ -345,37 +345,37 @@ void Forma::report_problems(const closeout::CompileResult& result) {
   if (!parts.isEmpty()) messages_.show(QString::fromLatin1(kAttention), parts.join(u'\n'));
 }
 
-void Forma::help_Click() {
+void CriteriaWindow::help_Click() {
   messages_.show(QString::fromLatin1(kHelpTitle), QString::fromLatin1(general_help_text()));
 }
 
-void Forma::Label1_Click(int index) {
+void CriteriaWindow::Label1_Click(int index) {
   if (const char* text = caption_help_text(index)) {
     messages_.show(QString::fromLatin1(kHelpTitle), QString::fromLatin1(text));
   }
 }
 
-void Forma::Quit_Click() {
+void CriteriaWindow::Quit_Click() {
   if (summary_) summary_->close();
   close();
   QCoreApplication::quit();
 }
 
-void Forma::closeEvent(QCloseEvent* event) {
+void CriteriaWindow::closeEvent(QCloseEvent* event) {
   // The summary window has no owner; it goes with the criteria window.
   if (summary_) summary_->close();
   QMainWindow::closeEvent(event);
 }
 
-void Forma::Text1_GotFocus(int index) {
+void CriteriaWindow::Text1_GotFocus(int index) {
   if (index >= 0 && index <= 2) text1_[static_cast<std::size_t>(index)]->selectAll();
 }
 
-void Forma::Text2_GotFocus(int index) {
+void CriteriaWindow::Text2_GotFocus(int index) {
   if (index >= 0 && index <= 15) text2_[static_cast<std::size_t>(index)]->selectAll();
 }
 
-void Forma::Text1_LostFocus(int index) {
+void CriteriaWindow::Text1_LostFocus(int index) {
   if (index != 0 && index != 1) return;
   TextBox* box = text1_[static_cast<std::size_t>(index)];
   const YearCompletion year = complete_year(box->text());
@@ -383,15 +383,15 @@ void Forma::Text1_LostFocus(int index) {
   if (year.too_long) messages_.show(QString::fromLatin1(kAttention), QString::fromLatin1(kYearTooLongMessage));
 }
 
-void Forma::Text1_KeyDown(int, int key) { move_focus_on_enter(key); }
-void Forma::Text2_KeyDown(int, int key) { move_focus_on_enter(key); }
-void Forma::Combo1_KeyDown(int, int key) { move_focus_on_enter(key); }
+void CriteriaWindow::Text1_KeyDown(int, int key) { move_focus_on_enter(key); }
+void CriteriaWindow::Text2_KeyDown(int, int key) { move_focus_on_enter(key); }
+void CriteriaWindow::Combo1_KeyDown(int, int key) { move_focus_on_enter(key); }
 
-void Forma::move_focus_on_enter(int key) {
+void CriteriaWindow::move_focus_on_enter(int key) {
   if (key == Qt::Key_Return || key == Qt::Key_Enter) focusNextChild();
 }
 
-bool Forma::eventFilter(QObject* watched, QEvent* event) {
+bool CriteriaWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     for (int i = 0; i < static_cast<int>(text1_.size()); ++i) {

@@ -1,5 +1,6 @@
 // The summary window on its own: how it shows a report, Back, and the
-// copies it makes (PDF, CSV), including a failure to save.
+// copies it makes (PDF, CSV), including a failure to save. Print is in
+// summary_window_without_printer_test and summary_window_print_test.
 
 #include <QAction>
 #include <QDir>
@@ -8,21 +9,20 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPrinterInfo>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "criteria_window/recording_message_boxes.h"
+#include "dialogs/recording_message_boxes.h"
 #include "report/csv_renderer.h"
 #include "report/report_layout.h"
 #include "report/text_renderer.h"
-#include "summary_window/formb.h"
 #include "summary_window/pdf_text.h"
 #include "summary_window/summary_run.h"
+#include "summary_window/summary_window.h"
 #include "support/temp_dir.h"
 
-class FormbTest : public QObject {
+class SummaryWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -35,7 +35,7 @@ class FormbTest : public QObject {
   void init() {
     messages_.shown.clear();
     files_.asked.clear();
-    window_ = new Formb(messages_, files_);
+    window_ = new SummaryWindow(messages_, files_);
     window_->setAttribute(Qt::WA_DeleteOnClose);
     window_->show_report(run_.result, run_.criteria, '.');
     window_->show();
@@ -44,6 +44,7 @@ class FormbTest : public QObject {
   void cleanup() { delete window_.data(); }
 
   void window_has_its_caption_commands_and_colours() {
+    QCOMPARE(window_->objectName(), QStringLiteral("Formb"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Summary"));
     const QList<QAction*> actions = window_->menuBar()->actions();
     const QStringList names = {"back", "print", "savePdf", "saveCsv"};
@@ -70,6 +71,12 @@ class FormbTest : public QObject {
   }
 
   void opens_wide_enough_for_every_line() {
+    // The offscreen screen is 800 pixels wide; the report fits it at the
+    // 96 dpi that CTest sets (tests/GuiTest.cmake).
+    if (window_->logicalDpiX() != 96) {
+      QSKIP(qPrintable(QStringLiteral("the width is measured at 96 dpi (QT_FONT_DPI=96); here it is %1")
+                           .arg(window_->logicalDpiX())));
+    }
     QTRY_COMPARE(surface()->horizontalScrollBar()->maximum(), 0);
   }
 
@@ -154,18 +161,6 @@ class FormbTest : public QObject {
     QVERIFY(messages_.shown[0].text.startsWith("The report could not be saved as"));
   }
 
-  // Run by CTest a second time with CUPS_SERVER pointing nowhere; on a
-  // machine with a default printer the first run skips it.
-  void print_without_a_printer_says_so() {
-    if (!QPrinterInfo::defaultPrinter().isNull()) {
-      QSKIP("a default printer is installed; formb_test_without_printer covers this");
-    }
-    window_->findChild<QAction*>("print")->trigger();
-    QCOMPARE(messages_.shown.size(), 1u);
-    QCOMPARE(messages_.shown[0].title, QStringLiteral("Print"));
-    QVERIFY(messages_.shown[0].text.contains("no default printer"));
-  }
-
  private:
   QPlainTextEdit* surface() const { return window_->findChild<QPlainTextEdit*>(); }
 
@@ -173,8 +168,8 @@ class FormbTest : public QObject {
   SummaryRun run_;
   RecordingMessageBoxes messages_;
   ScriptedSaveFileChooser files_;
-  QPointer<Formb> window_;
+  QPointer<SummaryWindow> window_;
 };
 
-QTEST_MAIN(FormbTest)
-#include "formb_test.moc"
+QTEST_MAIN(SummaryWindowTest)
+#include "summary_window_test.moc"

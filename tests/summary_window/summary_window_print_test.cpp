@@ -1,6 +1,8 @@
 // "Print" through a real print queue: the default printer of this machine,
 // which scripts/print-queue-setup makes a cups-pdf queue writing into
 // CLOSEOUT_PRINT_OUTPUT_DIR. The PDF it produces must hold the report.
+// Without that queue the test skips and says why; under CI (CI=true), which
+// sets the queue up, it fails instead.
 
 #include <QAction>
 #include <QDateTime>
@@ -10,23 +12,21 @@
 #include <QTest>
 #include <QUuid>
 
-#include "criteria_window/recording_message_boxes.h"
-#include "summary_window/formb.h"
+#include "dialogs/recording_message_boxes.h"
 #include "summary_window/pdf_text.h"
 #include "summary_window/summary_run.h"
+#include "summary_window/summary_window.h"
 #include "support/temp_dir.h"
 
-class FormbPrintTest : public QObject {
+class SummaryWindowPrintTest : public QObject {
   Q_OBJECT
 
  private slots:
   void print_puts_the_report_on_the_default_printer() {
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-      QSKIP("no default printer: cupsd is not running here (scripts/print-queue-setup starts one)");
-    }
     const QString output = qEnvironmentVariable("CLOSEOUT_PRINT_OUTPUT_DIR");
-    if (output.isEmpty() || !QFileInfo(output).isDir()) {
-      QSKIP("CLOSEOUT_PRINT_OUTPUT_DIR does not name the print queue's output folder");
+    if (const char* missing = missing_print_queue(output)) {
+      if (qEnvironmentVariable("CI") == QLatin1String("true")) QFAIL(missing);
+      QSKIP(missing);
     }
     QLocale::setDefault(QLocale::c());
     closeout::test_support::TempDir drive;
@@ -35,7 +35,7 @@ class FormbPrintTest : public QObject {
     const std::string marker = "job-" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
     RecordingMessageBoxes messages;
     ScriptedSaveFileChooser files;
-    Formb window(messages, files);
+    SummaryWindow window(messages, files);
     window.show_report(with_extra_lines(run.result, marker, 1), run.criteria, '.');
     window.show();
 
@@ -48,6 +48,17 @@ class FormbPrintTest : public QObject {
   }
 
  private:
+  // Why printing cannot be tested here, or nullptr when the queue is there.
+  static const char* missing_print_queue(const QString& output) {
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+      return "no default printer: cupsd is not running here (scripts/print-queue-setup starts one)";
+    }
+    if (output.isEmpty() || !QFileInfo(output).isDir()) {
+      return "CLOSEOUT_PRINT_OUTPUT_DIR does not name the print queue's output folder";
+    }
+    return nullptr;
+  }
+
   // The text of the PDF in folder that holds marker, or "".
   static QString find_pdf_with(const QString& folder, const QString& marker) {
     const QFileInfoList pdfs = QDir(folder).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time);
@@ -60,5 +71,5 @@ class FormbPrintTest : public QObject {
   }
 };
 
-QTEST_MAIN(FormbPrintTest)
-#include "formb_print_test.moc"
+QTEST_MAIN(SummaryWindowPrintTest)
+#include "summary_window_print_test.moc"

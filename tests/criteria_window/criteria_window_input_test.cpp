@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QTest>
 
-#include "criteria_window/forma_under_test.h"
+#include "criteria_window/criteria_window_under_test.h"
 #include "support/temp_dir.h"
 
 using closeout::test_support::TempDir;
@@ -20,17 +20,17 @@ const QString kYearTooLong = QStringLiteral("Indicate the year to start the hist
 
 }  // namespace
 
-class FormaInputTest : public QObject {
+class CriteriaWindowInputTest : public QObject {
   Q_OBJECT
 
  private slots:
   void init() {
     drive_ = std::make_unique<TempDir>();
-    forma_ = std::make_unique<FormaUnderTest>(drive_->path());
-    QVERIFY(forma_->show_active());
+    criteria_ = std::make_unique<CriteriaWindowUnderTest>(drive_->path());
+    QVERIFY(criteria_->show_active());
   }
   void cleanup() {
-    forma_.reset();
+    criteria_.reset();
     drive_.reset();
   }
 
@@ -59,23 +59,23 @@ class FormaInputTest : public QObject {
     QFETCH(QString, completed);
     QFETCH(bool, warns);
     for (const char* name : {"Text1(0)", "Text1(1)"}) {
-      forma_->messages.shown.clear();
-      QLineEdit* year = forma_->box(name);
+      criteria_->messages.shown.clear();
+      QLineEdit* year = criteria_->box(name);
       year->setFocus(Qt::OtherFocusReason);
       year->setText(typed);
       QTest::keyClick(year, Qt::Key_Tab);
       QVERIFY(!year->hasFocus());
       QCOMPARE(year->text(), completed);
-      QCOMPARE(forma_->messages.shown.size(), warns ? 1u : 0u);
+      QCOMPARE(criteria_->messages.shown.size(), warns ? 1u : 0u);
       if (warns) {
-        QCOMPARE(forma_->messages.shown[0].title, kAttention);
-        QCOMPARE(forma_->messages.shown[0].text, kYearTooLong);
+        QCOMPARE(criteria_->messages.shown[0].title, kAttention);
+        QCOMPARE(criteria_->messages.shown[0].text, kYearTooLong);
       }
     }
   }
 
   void switching_windows_completes_nothing() {
-    QLineEdit* year = forma_->box("Text1(0)");
+    QLineEdit* year = criteria_->box("Text1(0)");
     year->setFocus(Qt::OtherFocusReason);
     year->setText("05");
     QWidget other;  // another window taking the activation, as a message box would
@@ -83,21 +83,21 @@ class FormaInputTest : public QObject {
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QCOMPARE(year->text(), QStringLiteral("05"));
-    forma_->window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(forma_->window.get()));
+    criteria_->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(criteria_->window.get()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(year->text(), QStringLiteral("2005"));  // leaving the box still completes it
   }
 
   void origin_and_roughage_are_left_as_typed() {
     for (const char* name : {"Text1(2)", "Text1(3)"}) {
-      QLineEdit* box = forma_->box(name);
+      QLineEdit* box = criteria_->box(name);
       box->setFocus(Qt::OtherFocusReason);
       box->setText(" 05 ");
       QTest::keyClick(box, Qt::Key_Return);
       QCOMPARE(box->text(), QStringLiteral(" 05 "));
     }
-    QVERIFY(forma_->messages.shown.empty());
+    QVERIFY(criteria_->messages.shown.empty());
   }
 
   void entry_selects_the_whole_text_data() {
@@ -115,30 +115,30 @@ class FormaInputTest : public QObject {
     QFETCH(QString, previous);
     QFETCH(QString, box);
     QFETCH(bool, selected);
-    QLineEdit* target = forma_->box(box);
+    QLineEdit* target = criteria_->box(box);
     target->setText(QStringLiteral("2004"));
     target->deselect();
-    forma_->control(previous)->setFocus(Qt::OtherFocusReason);
+    criteria_->control(previous)->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(target->hasFocus());
     QCOMPARE(target->selectedText(), selected ? QStringLiteral("2004") : QString());
   }
 
   void a_mouse_click_selects_too() {
-    QLineEdit* origin = forma_->box("Text1(2)");
+    QLineEdit* origin = criteria_->box("Text1(2)");
     origin->setText(QStringLiteral("Nebraska"));
     origin->setFocus(Qt::MouseFocusReason);
     QCOMPARE(origin->selectedText(), QStringLiteral("Nebraska"));
   }
 
   void help_command_shows_the_general_text() {
-    forma_->choose("help");
-    QCOMPARE(forma_->messages.shown.size(), 1u);
-    QCOMPARE(forma_->messages.shown[0].title, kHelpTitle);
-    QVERIFY(forma_->messages.shown[0].text.startsWith(
+    criteria_->choose("help");
+    QCOMPARE(criteria_->messages.shown.size(), 1u);
+    QCOMPARE(criteria_->messages.shown[0].title, kHelpTitle);
+    QVERIFY(criteria_->messages.shown[0].text.startsWith(
         "Provide the inputs that you wish to sort data to build the report.  Note that only a "
         "starting year and an ending year are required.  Select the caption"));
-    QVERIFY(forma_->messages.shown[0].text.endsWith(
+    QVERIFY(criteria_->messages.shown[0].text.endsWith(
         "The DEREZEZ directory is included by default in all summaries and does not need to be "
         "listed."));
   }
@@ -169,36 +169,36 @@ class FormaInputTest : public QObject {
   void clicking_a_caption_explains_it() {
     QFETCH(int, index);
     QFETCH(QString, text);
-    QTest::mouseClick(forma_->control(QStringLiteral("Label1(%1)").arg(index)), Qt::LeftButton);
+    QTest::mouseClick(criteria_->control(QStringLiteral("Label1(%1)").arg(index)), Qt::LeftButton);
     if (text.isEmpty()) {
-      QVERIFY(forma_->messages.shown.empty());
+      QVERIFY(criteria_->messages.shown.empty());
       return;
     }
-    QCOMPARE(forma_->messages.shown.size(), 1u);
-    QCOMPARE(forma_->messages.shown[0].title, kHelpTitle);
-    QCOMPARE(forma_->messages.shown[0].text, text);
+    QCOMPARE(criteria_->messages.shown.size(), 1u);
+    QCOMPARE(criteria_->messages.shown[0].title, kHelpTitle);
+    QCOMPARE(criteria_->messages.shown[0].text, text);
   }
 
   void other_labels_and_indexes_explain_nothing() {
-    QTest::mouseClick(forma_->control("Label2"), Qt::LeftButton);
-    QTest::mouseClick(forma_->control("Label3"), Qt::LeftButton);
-    forma_->window->Label1_Click(12);
-    forma_->window->Label1_Click(-1);
-    QVERIFY(forma_->messages.shown.empty());
+    QTest::mouseClick(criteria_->control("Label2"), Qt::LeftButton);
+    QTest::mouseClick(criteria_->control("Label3"), Qt::LeftButton);
+    criteria_->window->Label1_Click(12);
+    criteria_->window->Label1_Click(-1);
+    QVERIFY(criteria_->messages.shown.empty());
   }
 
   void quit_closes_every_window() {
-    forma_->box("Text1(0)")->setText("2014");
-    forma_->box("Text1(1)")->setText("2015");
-    forma_->choose("Quit");
-    QVERIFY(!forma_->window->isVisible());
-    QVERIFY(forma_->messages.shown.empty());
+    criteria_->box("Text1(0)")->setText("2014");
+    criteria_->box("Text1(1)")->setText("2015");
+    criteria_->choose("Quit");
+    QVERIFY(!criteria_->window->isVisible());
+    QVERIFY(criteria_->messages.shown.empty());
   }
 
  private:
   std::unique_ptr<TempDir> drive_;
-  std::unique_ptr<FormaUnderTest> forma_;
+  std::unique_ptr<CriteriaWindowUnderTest> criteria_;
 };
 
-QTEST_MAIN(FormaInputTest)
-#include "forma_input_test.moc"
+QTEST_MAIN(CriteriaWindowInputTest)
+#include "criteria_window_input_test.moc"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "criteria_window/forma_under_test.h"
+#include "criteria_window/criteria_window_under_test.h"
 #include "records/ration_record.h"
 #include "tools/record_writer/record_writer.h"
 #include "support/temp_dir.h"
@@ -47,7 +47,7 @@ std::vector<fs::path> files_in(const fs::path& folder) {
 
 }  // namespace
 
-class FormaStartupTest : public QObject {
+class CriteriaWindowStartupTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -60,36 +60,36 @@ class FormaStartupTest : public QObject {
   void saved_directories_and_feeds_come_back() {
     write_directory_list(data_ / "dirfiles.ybx", {"C:\\DATA\\PEN2", "D:\\YARD", ""});
     write_feeds(data_ / "oxfeed.ybx", {"corn", "hay", "supplement"});
-    FormaUnderTest forma(drive_->path());
+    CriteriaWindowUnderTest criteria(drive_->path());
 
-    QCOMPARE(forma.box("Text2(0)")->text(), QStringLiteral("C:\\DATA\\PEN2             "));
-    QCOMPARE(forma.box("Text2(0)")->cursorPosition(), 0);  // the name in view, not the padding
-    QCOMPARE(forma.box("Text2(1)")->text(), QStringLiteral("D:\\YARD                  "));
-    QCOMPARE(forma.box("Text2(2)")->text(), QString(25, u' '));
-    for (int i = 3; i < 16; ++i) QCOMPARE(forma.box(QStringLiteral("Text2(%1)").arg(i))->text(), QString());
+    QCOMPARE(criteria.box("Text2(0)")->text(), QStringLiteral("C:\\DATA\\PEN2             "));
+    QCOMPARE(criteria.box("Text2(0)")->cursorPosition(), 0);  // the name in view, not the padding
+    QCOMPARE(criteria.box("Text2(1)")->text(), QStringLiteral("D:\\YARD                  "));
+    QCOMPARE(criteria.box("Text2(2)")->text(), QString(25, u' '));
+    for (int i = 3; i < 16; ++i) QCOMPARE(criteria.box(QStringLiteral("Text2(%1)").arg(i))->text(), QString());
     // Last record first, each name as stored (12 characters), the empty entry last.
-    QCOMPARE(entries(forma.combo(5)),
+    QCOMPARE(entries(criteria.combo(5)),
              (QStringList{"supplement  ", "hay         ", "corn        ", ""}));
-    QCOMPARE(forma.combo(5)->currentText(), QString());
-    QCOMPARE(forma.box("Text2(16)")->text(), QStringLiteral("C:\\DEREZEZ"));
-    QVERIFY(forma.messages.shown.empty());
+    QCOMPARE(criteria.combo(5)->currentText(), QString());
+    QCOMPARE(criteria.box("Text2(16)")->text(), QStringLiteral("C:\\DEREZEZ"));
+    QVERIFY(criteria.messages.shown.empty());
   }
 
   void only_sixteen_directories_are_shown() {
     std::vector<std::string> texts;
     for (int i = 1; i <= 18; ++i) texts.push_back("C:\\PEN" + std::to_string(i));
     write_directory_list(data_ / "dirfiles.ybx", texts);
-    FormaUnderTest forma(drive_->path());
-    QCOMPARE(forma.box("Text2(15)")->text().trimmed(), QStringLiteral("C:\\PEN16"));
-    QCOMPARE(forma.box("Text2(16)")->text(), QStringLiteral("C:\\DEREZEZ"));
+    CriteriaWindowUnderTest criteria(drive_->path());
+    QCOMPARE(criteria.box("Text2(15)")->text().trimmed(), QStringLiteral("C:\\PEN16"));
+    QCOMPARE(criteria.box("Text2(16)")->text(), QStringLiteral("C:\\DEREZEZ"));
   }
 
   void texts_are_shown_from_windows_1252() {
     write_directory_list(data_ / "dirfiles.ybx", {"C:\\G\xC4RTEN"});
     write_feeds(data_ / "oxfeed.ybx", {"ma\xEFs"});
-    FormaUnderTest forma(drive_->path());
-    QCOMPARE(forma.box("Text2(0)")->text().trimmed(), QStringLiteral("C:\\G\u00C4RTEN"));
-    QCOMPARE(forma.combo(5)->itemText(0).trimmed(), QStringLiteral("ma\u00EFs"));
+    CriteriaWindowUnderTest criteria(drive_->path());
+    QCOMPARE(criteria.box("Text2(0)")->text().trimmed(), QStringLiteral("C:\\G\u00C4RTEN"));
+    QCOMPARE(criteria.combo(5)->itemText(0).trimmed(), QStringLiteral("ma\u00EFs"));
   }
 
   void a_part_record_at_the_end_is_no_feed_data() {
@@ -102,8 +102,8 @@ class FormaStartupTest : public QObject {
     write_feeds(data_ / "oxfeed.ybx", {"corn", "hay"});
     const std::vector<std::uint8_t> part(static_cast<std::size_t>(extra_bytes), 'x');
     rw::append_bytes(data_ / "oxfeed.ybx", part);
-    FormaUnderTest forma(drive_->path());
-    QCOMPARE(entries(forma.combo(5)), (QStringList{"hay         ", "corn        ", ""}));
+    CriteriaWindowUnderTest criteria(drive_->path());
+    QCOMPARE(entries(criteria.combo(5)), (QStringList{"hay         ", "corn        ", ""}));
   }
 
   void missing_files_leave_the_lists_empty_and_are_not_created_data() {
@@ -115,39 +115,39 @@ class FormaStartupTest : public QObject {
     QFETCH(bool, default_directory_exists);
     if (!default_directory_exists) fs::remove(data_);
     const auto before = files_in(drive_->path());
-    FormaUnderTest forma(drive_->path());
-    for (int i = 0; i < 16; ++i) QCOMPARE(forma.box(QStringLiteral("Text2(%1)").arg(i))->text(), QString());
-    QCOMPARE(entries(forma.combo(5)), QStringList{""});
+    CriteriaWindowUnderTest criteria(drive_->path());
+    for (int i = 0; i < 16; ++i) QCOMPARE(criteria.box(QStringLiteral("Text2(%1)").arg(i))->text(), QString());
+    QCOMPARE(entries(criteria.combo(5)), QStringList{""});
     QCOMPARE(files_in(drive_->path()), before);
-    QVERIFY(forma.messages.shown.empty());
+    QVERIFY(criteria.messages.shown.empty());
   }
 
   void an_unreadable_list_leaves_its_boxes_empty() {
     fs::create_directory(data_ / "dirfiles.ybx");  // a folder where the file should be
     write_feeds(data_ / "oxfeed.ybx", {"corn"});
-    FormaUnderTest forma(drive_->path());
-    QCOMPARE(forma.box("Text2(0)")->text(), QString());
-    QCOMPARE(entries(forma.combo(5)), (QStringList{"corn        ", ""}));
+    CriteriaWindowUnderTest criteria(drive_->path());
+    QCOMPARE(criteria.box("Text2(0)")->text(), QString());
+    QCOMPARE(entries(criteria.combo(5)), (QStringList{"corn        ", ""}));
   }
 
   void the_default_directory_is_found_in_any_case() {
     fs::rename(data_, drive_->path() / "Derezez");
     write_feeds(drive_->path() / "Derezez" / "OXFEED.YBX", {"corn"});
-    FormaUnderTest forma(drive_->path());
-    QCOMPARE(entries(forma.combo(5)), (QStringList{"corn        ", ""}));
+    CriteriaWindowUnderTest criteria(drive_->path());
+    QCOMPARE(entries(criteria.combo(5)), (QStringList{"corn        ", ""}));
   }
 
   void fixed_lists_in_order() {
-    FormaUnderTest forma(drive_->path());
-    QCOMPARE(entries(forma.combo(0)), (QStringList{"", "Open Lot", "Windbreak", "Shelter", "Confinement"}));
-    QCOMPARE(entries(forma.combo(1)), (QStringList{"", "Calves", "Yearling", "Long Yearlings", "Mature"}));
-    QCOMPARE(entries(forma.combo(2)), (QStringList{"", "Heifers", "Steers", "Bulls", "Mixed"}));
-    QCOMPARE(entries(forma.combo(3)), (QStringList{"", "400", "500", "600", "700", "800", "900", "1000"}));
-    QCOMPARE(entries(forma.combo(4)),
+    CriteriaWindowUnderTest criteria(drive_->path());
+    QCOMPARE(entries(criteria.combo(0)), (QStringList{"", "Open Lot", "Windbreak", "Shelter", "Confinement"}));
+    QCOMPARE(entries(criteria.combo(1)), (QStringList{"", "Calves", "Yearling", "Long Yearlings", "Mature"}));
+    QCOMPARE(entries(criteria.combo(2)), (QStringList{"", "Heifers", "Steers", "Bulls", "Mixed"}));
+    QCOMPARE(entries(criteria.combo(3)), (QStringList{"", "400", "500", "600", "700", "800", "900", "1000"}));
+    QCOMPARE(entries(criteria.combo(4)),
              (QStringList{"", "January", "February", "March", "April", "May", "June", "July", "August",
                           "September", "October", "November", "December"}));
-    QCOMPARE(entries(forma.combo(6)), (QStringList{"", "Beef", "Beef x Dairy", "Dairy", "Brahma x"}));
-    for (int i = 0; i < 7; ++i) QCOMPARE(forma.combo(i)->currentText(), QString());
+    QCOMPARE(entries(criteria.combo(6)), (QStringList{"", "Beef", "Beef x Dairy", "Dairy", "Brahma x"}));
+    for (int i = 0; i < 7; ++i) QCOMPARE(criteria.combo(i)->currentText(), QString());
   }
 
  private:
@@ -155,5 +155,5 @@ class FormaStartupTest : public QObject {
   fs::path data_;
 };
 
-QTEST_MAIN(FormaStartupTest)
-#include "forma_startup_test.moc"
+QTEST_MAIN(CriteriaWindowStartupTest)
+#include "criteria_window_startup_test.moc"

@@ -1,4 +1,4 @@
-#include "summary_window/save_file_chooser.h"
+#include "dialogs/save_file_chooser.h"
 
 #include <QFileDialog>
 

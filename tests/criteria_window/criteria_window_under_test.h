@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "criteria_window/forma.h"
-#include "criteria_window/recording_message_boxes.h"
+#include "criteria_window/criteria_window.h"
+#include "dialogs/recording_message_boxes.h"
 
-struct FormaUnderTest {
-  explicit FormaUnderTest(const std::filesystem::path& drive_c) {
+struct CriteriaWindowUnderTest {
+  explicit CriteriaWindowUnderTest(const std::filesystem::path& drive_c) {
     closeout::CompileEnvironment environment;
     environment.drives.set('C', drive_c);
-    window = std::make_unique<Forma>(environment, messages, files);
+    window = std::make_unique<CriteriaWindow>(environment, messages, files);
   }
 
   template <typename Control = QWidget>
@@ -36,5 +36,5 @@ struct FormaUnderTest {
 
   RecordingMessageBoxes messages;
   ScriptedSaveFileChooser files;
-  std::unique_ptr<Forma> window;  // last: goes before the seams it uses
+  std::unique_ptr<CriteriaWindow> window;  // last: goes before the seams it uses
 };

@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "criteria_window/forma_under_test.h"
+#include "criteria_window/criteria_window_under_test.h"
 #include "support/temp_dir.h"
 
 using closeout::test_support::TempDir;
@@ -30,29 +30,30 @@ QString focused_name() {
 
 }  // namespace
 
-class FormaLayoutTest : public QObject {
+class CriteriaWindowLayoutTest : public QObject {
   Q_OBJECT
 
  private slots:
   void init() {
     drive_ = std::make_unique<TempDir>();
-    forma_ = std::make_unique<FormaUnderTest>(drive_->path());
+    criteria_ = std::make_unique<CriteriaWindowUnderTest>(drive_->path());
   }
   void cleanup() {
-    forma_.reset();
+    criteria_.reset();
     drive_.reset();
   }
 
   void window_has_its_title_colour_and_size() {
-    QCOMPARE(forma_->window->windowTitle(), QStringLiteral("Yardkeep Closeout History - Sort and Summary"));
-    QWidget* client = forma_->window->centralWidget();
+    QCOMPARE(criteria_->window->objectName(), QStringLiteral("Forma"));
+    QCOMPARE(criteria_->window->windowTitle(), QStringLiteral("Yardkeep Closeout History - Sort and Summary"));
+    QWidget* client = criteria_->window->centralWidget();
     QCOMPARE(client->size(), QSize(449, 462));  // 6735 x 6930 twips
     QCOMPARE(client->palette().color(QPalette::Window), QColor(255, 255, 192));
     QVERIFY(client->autoFillBackground());
   }
 
   void menu_has_three_commands_without_submenus() {
-    const QList<QAction*> actions = forma_->window->menuBar()->actions();
+    const QList<QAction*> actions = criteria_->window->menuBar()->actions();
     QCOMPARE(actions.size(), 3);
     const QStringList names = {"compile", "help", "Quit"};
     const QStringList captions = {"Compile Summary", "Help", "Quit"};
@@ -115,7 +116,7 @@ class FormaLayoutTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QRect, geometry);
-    QWidget* control = forma_->control(name);
+    QWidget* control = criteria_->control(name);
     QCOMPARE(control->geometry(), geometry);
     if (auto* label = qobject_cast<QLabel*>(control)) QCOMPARE(label->text(), text);
     if (auto* box = qobject_cast<QLineEdit*>(control)) QCOMPARE(box->text(), text);
@@ -127,35 +128,46 @@ class FormaLayoutTest : public QObject {
   }
 
   void default_directory_box_is_hidden_and_never_takes_focus() {
-    QLineEdit* box = forma_->box("Text2(16)");
-    QVERIFY(forma_->show_active());
+    QLineEdit* box = criteria_->box("Text2(16)");
+    QVERIFY(criteria_->show_active());
     QVERIFY(!box->isVisible());
     QCOMPARE(box->focusPolicy(), Qt::NoFocus);
   }
 
   void line_runs_across_the_window() {
-    QWidget* line = forma_->control("Line1");
+    QWidget* line = criteria_->control("Line1");
     QCOMPARE(line->geometry(), QRect(8, 240, 433, 1));  // (120, 3600) to (6600, 3600)
     QCOMPARE(line->palette().color(QPalette::Window), QColor(Qt::black));
   }
 
   void captions_are_bold_and_notes_plain() {
-    const QFont caption = forma_->control<QLabel>("Label1(0)")->font();
+    const QFont caption = criteria_->control<QLabel>("Label1(0)")->font();
     for (int i = 0; i < 12; ++i) {
-      const QFont font = forma_->control<QLabel>(QStringLiteral("Label1(%1)").arg(i))->font();
+      const QFont font = criteria_->control<QLabel>(QStringLiteral("Label1(%1)").arg(i))->font();
       QCOMPARE(font.bold(), i != 8);
       if (i != 8) QCOMPARE(font, caption);
     }
-    const QFont heading = forma_->control<QLabel>("Label2")->font();
+    const QFont heading = criteria_->control<QLabel>("Label2")->font();
     QVERIFY(heading.bold());
     QVERIFY(heading.pointSizeF() > caption.pointSizeF());
-    QVERIFY(!forma_->control<QLabel>("Label3")->font().bold());
-    QVERIFY(!forma_->box("Text1(0)")->font().bold());
-    QVERIFY(!forma_->combo(0)->font().bold());
+    QVERIFY(!criteria_->control<QLabel>("Label3")->font().bold());
+    QVERIFY(!criteria_->box("Text1(0)")->font().bold());
+    QVERIFY(!criteria_->combo(0)->font().bold());
   }
 
   void captions_fit_their_boxes() {
-    for (QLabel* label : forma_->window->findChildren<QLabel*>()) {
+    // Measured in DejaVu Sans at 96 dpi, which CTest gives every window test
+    // (tests/GuiTest.cmake); a wider face or a higher dpi need not fit.
+    const QString face = QFontInfo(criteria_->control<QLabel>("Label1(0)")->font()).family();
+    if (face != QLatin1String("DejaVu Sans")) {
+      QSKIP(qPrintable("the captions are measured in DejaVu Sans (Debian package fonts-dejavu-core); "
+                       "the window's font here is " + face));
+    }
+    if (criteria_->window->logicalDpiY() != 96) {
+      QSKIP(qPrintable(QStringLiteral("the captions are measured at 96 dpi (QT_FONT_DPI=96); here it is %1")
+                           .arg(criteria_->window->logicalDpiY())));
+    }
+    for (QLabel* label : criteria_->window->findChildren<QLabel*>()) {
       if (label->objectName() == "Image1") continue;
       const QFontMetrics metrics(label->font());
       const QRect needed = metrics.boundingRect(QRect(QPoint(), label->size()),
@@ -166,7 +178,7 @@ class FormaLayoutTest : public QObject {
   }
 
   void emblem_is_a_black_and_white_picture() {
-    auto* image = forma_->control<QLabel>("Image1");
+    auto* image = criteria_->control<QLabel>("Image1");
     QVERIFY(image->hasScaledContents());
     const QImage picture = image->pixmap().toImage();
     QCOMPARE(picture.size(), QSize(1360, 895));
@@ -185,8 +197,8 @@ class FormaLayoutTest : public QObject {
   }
 
   void tab_walks_the_columns_and_wraps_around() {
-    QVERIFY(forma_->show_active());
-    forma_->box("Text1(0)")->setFocus(Qt::TabFocusReason);
+    QVERIFY(criteria_->show_active());
+    criteria_->box("Text1(0)")->setFocus(Qt::TabFocusReason);
     QStringList walked = {focused_name()};
     for (int i = 0; i < kTabOrder.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -211,16 +223,16 @@ class FormaLayoutTest : public QObject {
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(int, key);
-    QVERIFY(forma_->show_active());
-    forma_->control(from)->setFocus(Qt::OtherFocusReason);
+    QVERIFY(criteria_->show_active());
+    criteria_->control(from)->setFocus(Qt::OtherFocusReason);
     QCOMPARE(focused_name(), from);
     QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
     QCOMPARE(focused_name(), to);
   }
 
   void enter_in_a_list_adds_no_entry() {
-    QVERIFY(forma_->show_active());
-    QComboBox* gender = forma_->combo(2);
+    QVERIFY(criteria_->show_active());
+    QComboBox* gender = criteria_->combo(2);
     const int entries = gender->count();
     gender->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(gender, "Oxen");
@@ -231,8 +243,8 @@ class FormaLayoutTest : public QObject {
 
  private:
   std::unique_ptr<TempDir> drive_;
-  std::unique_ptr<FormaUnderTest> forma_;
+  std::unique_ptr<CriteriaWindowUnderTest> criteria_;
 };
 
-QTEST_MAIN(FormaLayoutTest)
-#include "forma_layout_test.moc"
+QTEST_MAIN(CriteriaWindowLayoutTest)
+#include "criteria_window_layout_test.moc"

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "criteria_window/forma_under_test.h"
-#include "summary_window/formb.h"
+#include "criteria_window/criteria_window_under_test.h"
+#include "summary_window/summary_window.h"
 #include "support/temp_dir.h"
 #include "tools/sample_operation.h"
 
@@ -25,7 +25,7 @@ const QString kAttention = QStringLiteral("Attention!");
 
 }  // namespace
 
-class FormaCompileTest : public QObject {
+class CriteriaWindowCompileTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -35,10 +35,10 @@ class FormaCompileTest : public QObject {
   }
 
   void init() {
-    forma_ = std::make_unique<FormaUnderTest>(drive_.path());
-    QVERIFY(forma_->show_active());
+    criteria_ = std::make_unique<CriteriaWindowUnderTest>(drive_.path());
+    QVERIFY(criteria_->show_active());
   }
-  void cleanup() { forma_.reset(); }
+  void cleanup() { criteria_.reset(); }
 
   void report_matches_the_command_line_data() {
     QTest::addColumn<QString>("start");
@@ -53,49 +53,49 @@ class FormaCompileTest : public QObject {
     QFETCH(QString, end);
     QFETCH(QString, gender);
     QFETCH(QString, feed);
-    forma_->box("Text1(0)")->setText(start);
-    forma_->box("Text1(1)")->setText(end);
-    forma_->combo(2)->setEditText(gender);
-    forma_->combo(5)->setEditText(feed);
-    forma_->choose("compile");
+    criteria_->box("Text1(0)")->setText(start);
+    criteria_->box("Text1(1)")->setText(end);
+    criteria_->combo(2)->setEditText(gender);
+    criteria_->combo(5)->setEditText(feed);
+    criteria_->choose("compile");
 
-    Formb* summary = forma_->window->summary_window();
+    SummaryWindow* summary = criteria_->window->summary_window();
     QVERIFY(summary);
     QVERIFY(summary->isVisible());
-    QVERIFY(forma_->window->isVisible());  // not modal: both stay
+    QVERIFY(criteria_->window->isVisible());  // not modal: both stay
     QStringList arguments = {"--start", start, "--end", end, "--drive",
                              QString::fromStdString("C=" + drive_.path().string())};
-    for (int i = 0; i < 16; ++i) arguments << "--dir" << forma_->box(QStringLiteral("Text2(%1)").arg(i))->text();
+    for (int i = 0; i < 16; ++i) arguments << "--dir" << criteria_->box(QStringLiteral("Text2(%1)").arg(i))->text();
     if (!gender.isEmpty()) arguments << "--gender" << gender;
     if (!feed.isEmpty()) arguments << "--ref-feed" << feed;
     const QStringList printed = command_line_report(arguments);
     QVERIFY(printed.size() > 30);
     QCOMPARE(summary->report_lines(), printed);
     QCOMPARE(summary->findChild<QPlainTextEdit*>()->toPlainText(), printed.join(u'\n'));
-    QVERIFY(forma_->messages.shown.empty());
+    QVERIFY(criteria_->messages.shown.empty());
   }
 
   void no_lots_is_a_message_and_no_window() {
-    forma_->box("Text1(0)")->setText("1990");
-    forma_->box("Text1(1)")->setText("1991");
-    forma_->choose("compile");
-    QVERIFY(!forma_->window->summary_window());
-    QCOMPARE(forma_->messages.shown.size(), 1u);
-    QCOMPARE(forma_->messages.shown[0].title, kAttention);
-    QCOMPARE(forma_->messages.shown[0].text, QStringLiteral("There were no lots that fit your criterea."));
+    criteria_->box("Text1(0)")->setText("1990");
+    criteria_->box("Text1(1)")->setText("1991");
+    criteria_->choose("compile");
+    QVERIFY(!criteria_->window->summary_window());
+    QCOMPARE(criteria_->messages.shown.size(), 1u);
+    QCOMPARE(criteria_->messages.shown[0].title, kAttention);
+    QCOMPARE(criteria_->messages.shown[0].text, QStringLiteral("There were no lots that fit your criterea."));
   }
 
   void back_then_compile_again_opens_a_fresh_window() {
     compile("2014", "2023");
-    QPointer<Formb> first = forma_->window->summary_window();
+    QPointer<SummaryWindow> first = criteria_->window->summary_window();
     QVERIFY(first);
     first->findChild<QAction*>("back")->trigger();
     QTRY_VERIFY(first.isNull());  // closed and discarded
-    QVERIFY(!forma_->window->summary_window());
-    QCOMPARE(forma_->box("Text1(0)")->text(), QStringLiteral("2014"));  // criteria kept
+    QVERIFY(!criteria_->window->summary_window());
+    QCOMPARE(criteria_->box("Text1(0)")->text(), QStringLiteral("2014"));  // criteria kept
 
     compile("2020", "2020");
-    Formb* second = forma_->window->summary_window();
+    SummaryWindow* second = criteria_->window->summary_window();
     QVERIFY(second);
     QVERIFY(second->isVisible());
     QVERIFY(second->report_lines().join(u'\n').contains("For Years:  2020 - 2020"));
@@ -104,13 +104,13 @@ class FormaCompileTest : public QObject {
 
   void compiling_again_replaces_the_report() {
     compile("2014", "2023");
-    Formb* summary = forma_->window->summary_window();
+    SummaryWindow* summary = criteria_->window->summary_window();
     auto* surface = summary->findChild<QPlainTextEdit*>();
     surface->verticalScrollBar()->setValue(surface->verticalScrollBar()->maximum());
     const int lines = surface->document()->blockCount();
 
     compile("2021", "2022");
-    QCOMPARE(forma_->window->summary_window(), summary);  // one window at a time
+    QCOMPARE(criteria_->window->summary_window(), summary);  // one window at a time
     QCOMPARE(surface->document()->blockCount(), lines);
     QVERIFY(surface->toPlainText().contains("For Years:  2021 - 2022"));
     QVERIFY(!surface->toPlainText().contains("2014 - 2023"));
@@ -134,33 +134,33 @@ class FormaCompileTest : public QObject {
     QFETCH(QStringList, messages);
     QFETCH(bool, report);
     compile(start, end);
-    QCOMPARE(forma_->messages.texts(), messages);
-    for (const RecordedMessage& message : forma_->messages.shown) QCOMPARE(message.title, kAttention);
-    QCOMPARE(forma_->window->summary_window() != nullptr, report);
+    QCOMPARE(criteria_->messages.texts(), messages);
+    for (const RecordedMessage& message : criteria_->messages.shown) QCOMPARE(message.title, kAttention);
+    QCOMPARE(criteria_->window->summary_window() != nullptr, report);
   }
 
   void directories_not_read_are_named_after_the_report() {
-    forma_->box("Text2(0)")->setText("c:\\nowhere");
+    criteria_->box("Text2(0)")->setText("c:\\nowhere");
     bool report_shown_first = false;
-    forma_->messages.on_show = [&] { report_shown_first = forma_->window->summary_window() != nullptr; };
+    criteria_->messages.on_show = [&] { report_shown_first = criteria_->window->summary_window() != nullptr; };
     compile("2014", "2023");
-    QCOMPARE(forma_->messages.shown.size(), 1u);
+    QCOMPARE(criteria_->messages.shown.size(), 1u);
     QVERIFY(report_shown_first);
-    QCOMPARE(forma_->messages.shown[0].title, kAttention);
-    QVERIFY(forma_->messages.shown[0].text.contains("Not read: C:\\NOWHERE (not found)"));
+    QCOMPARE(criteria_->messages.shown[0].title, kAttention);
+    QVERIFY(criteria_->messages.shown[0].text.contains("Not read: C:\\NOWHERE (not found)"));
   }
 
   void directory_list_is_saved_for_the_next_start() {
     TempDir drive;
     closeout::sample::write_sample_operation(drive.path());
     {
-      FormaUnderTest forma(drive.path());
-      forma.box("Text2(3)")->setText(" c:\\pen9 ");
-      forma.box("Text1(0)")->setText("2014");
-      forma.box("Text1(1)")->setText("2023");
-      forma.choose("compile");
+      CriteriaWindowUnderTest criteria(drive.path());
+      criteria.box("Text2(3)")->setText(" c:\\pen9 ");
+      criteria.box("Text1(0)")->setText("2014");
+      criteria.box("Text1(1)")->setText("2023");
+      criteria.choose("compile");
     }
-    FormaUnderTest next(drive.path());
+    CriteriaWindowUnderTest next(drive.path());
     QCOMPARE(next.box("Text2(3)")->text(), QStringLiteral("C:\\PEN9                  "));
   }
 
@@ -170,40 +170,40 @@ class FormaCompileTest : public QObject {
     const fs::path list = drive.path() / "DEREZEZ" / "dirfiles.ybx";
     fs::remove(list);
     fs::create_directory(list);  // a folder where the file goes: the save must fail
-    FormaUnderTest forma(drive.path());
-    QVERIFY(forma.show_active());
-    forma.box("Text1(0)")->setText("2014");
-    forma.box("Text1(1)")->setText("2023");
-    forma.choose("compile");
-    QCOMPARE(forma.messages.shown.size(), 1u);
-    QVERIFY(forma.messages.shown[0].text.startsWith("The list of directories could not be saved"));
-    QVERIFY(forma.window->summary_window());
+    CriteriaWindowUnderTest criteria(drive.path());
+    QVERIFY(criteria.show_active());
+    criteria.box("Text1(0)")->setText("2014");
+    criteria.box("Text1(1)")->setText("2023");
+    criteria.choose("compile");
+    QCOMPARE(criteria.messages.shown.size(), 1u);
+    QVERIFY(criteria.messages.shown[0].text.startsWith("The list of directories could not be saved"));
+    QVERIFY(criteria.window->summary_window());
   }
 
   void a_missing_default_directory_is_a_clear_message() {
     TempDir empty_drive;
-    FormaUnderTest forma(empty_drive.path());
-    forma.box("Text1(0)")->setText("2014");
-    forma.box("Text1(1)")->setText("2023");
-    forma.choose("compile");
-    QCOMPARE(forma.messages.shown.size(), 1u);
-    QCOMPARE(forma.messages.shown[0].title, kAttention);
-    QVERIFY(forma.messages.shown[0].text.contains("DEREZEZ"));
-    QVERIFY(!forma.window->summary_window());
+    CriteriaWindowUnderTest criteria(empty_drive.path());
+    criteria.box("Text1(0)")->setText("2014");
+    criteria.box("Text1(1)")->setText("2023");
+    criteria.choose("compile");
+    QCOMPARE(criteria.messages.shown.size(), 1u);
+    QCOMPARE(criteria.messages.shown[0].title, kAttention);
+    QVERIFY(criteria.messages.shown[0].text.contains("DEREZEZ"));
+    QVERIFY(!criteria.window->summary_window());
     QVERIFY(fs::is_empty(empty_drive.path()));  // nothing created
   }
 
   void an_unknown_facility_is_emptied() {
-    forma_->combo(0)->setEditText("Barn");
+    criteria_->combo(0)->setEditText("Barn");
     compile("2014", "2023");
-    QCOMPARE(forma_->combo(0)->currentText(), QString());
+    QCOMPARE(criteria_->combo(0)->currentText(), QString());
   }
 
   void figures_use_the_locale_decimal_separator() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     compile("2014", "2023");
     QLocale::setDefault(QLocale::c());
-    const QStringList lines = forma_->window->summary_window()->report_lines();
+    const QStringList lines = criteria_->window->summary_window()->report_lines();
     const auto adg = std::find_if(lines.begin(), lines.end(), [](const QString& line) { return line.contains("ADG (lbs/day):"); });
     QVERIFY(adg != lines.end());
     QVERIFY2(QRegularExpression(R"(ADG \(lbs/day\):\s+\d+,\d+\s)").match(*adg).hasMatch(), qPrintable(*adg));
@@ -217,20 +217,20 @@ class FormaCompileTest : public QObject {
   void leaving_closes_the_summary_window_too() {
     QFETCH(bool, by_quit);
     compile("2014", "2023");
-    QPointer<Formb> summary = forma_->window->summary_window();
+    QPointer<SummaryWindow> summary = criteria_->window->summary_window();
     QVERIFY(summary);
-    if (by_quit) forma_->choose("Quit");
-    else forma_->window->close();
+    if (by_quit) criteria_->choose("Quit");
+    else criteria_->window->close();
     QTRY_VERIFY(summary.isNull());
-    QVERIFY(!forma_->window->isVisible());
+    QVERIFY(!criteria_->window->isVisible());
   }
 
  private:
   void compile(const QString& start, const QString& end) {
-    forma_->messages.shown.clear();
-    forma_->box("Text1(0)")->setText(start);
-    forma_->box("Text1(1)")->setText(end);
-    forma_->choose("compile");
+    criteria_->messages.shown.clear();
+    criteria_->box("Text1(0)")->setText(start);
+    criteria_->box("Text1(1)")->setText(end);
+    criteria_->choose("compile");
   }
 
   static QStringList command_line_report(const QStringList& arguments) {
@@ -246,8 +246,8 @@ class FormaCompileTest : public QObject {
   }
 
   TempDir drive_;
-  std::unique_ptr<FormaUnderTest> forma_;
+  std::unique_ptr<CriteriaWindowUnderTest> criteria_;
 };
 
-QTEST_MAIN(FormaCompileTest)
-#include "forma_compile_test.moc"
+QTEST_MAIN(CriteriaWindowCompileTest)
+#include "criteria_window_compile_test.moc"

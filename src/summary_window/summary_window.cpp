@@ -1,4 +1,4 @@
-#include "summary_window/formb.h"
+#include "summary_window/summary_window.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -13,12 +13,12 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include "criteria_window/message_boxes.h"
+#include "dialogs/message_boxes.h"
+#include "dialogs/save_file_chooser.h"
 #include "report/csv_renderer.h"
 #include "report/report_layout.h"
 #include "report/text_renderer.h"
 #include "summary_window/report_printing.h"
-#include "summary_window/save_file_chooser.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ QPageSize local_paper() {
 
 }  // namespace
 
-Formb::Formb(MessageBoxes& messages, SaveFileChooser& files, QWidget* parent)
+SummaryWindow::SummaryWindow(MessageBoxes& messages, SaveFileChooser& files, QWidget* parent)
     : QMainWindow(parent), messages_(messages), files_(files), surface_(new QPlainTextEdit(this)) {
   setObjectName(QStringLiteral("Formb"));
   setWindowTitle(QStringLiteral("Summary"));
@@ -40,15 +40,15 @@ Formb::Formb(MessageBoxes& messages, SaveFileChooser& files, QWidget* parent)
   palette.setColor(QPalette::Base, Qt::white);
   setPalette(palette);
 
-  const auto add = [this](const char* name, const QString& caption, void (Formb::*slot)()) {
+  const auto add = [this](const char* name, const QString& caption, void (SummaryWindow::*slot)()) {
     QAction* action = menuBar()->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, slot);
   };
-  add("back", QStringLiteral("Back"), &Formb::back_Click);
-  add("print", QStringLiteral("Print"), &Formb::print_Click);
-  add("savePdf", QStringLiteral("Save as PDF..."), &Formb::savePdf_Click);
-  add("saveCsv", QStringLiteral("Save as CSV..."), &Formb::saveCsv_Click);
+  add("back", QStringLiteral("Back"), &SummaryWindow::back_Click);
+  add("print", QStringLiteral("Print"), &SummaryWindow::print_Click);
+  add("savePdf", QStringLiteral("Save as PDF..."), &SummaryWindow::savePdf_Click);
+  add("saveCsv", QStringLiteral("Save as CSV..."), &SummaryWindow::saveCsv_Click);
 
   surface_->setObjectName(QStringLiteral("report"));
   surface_->setReadOnly(true);
@@ -58,7 +58,7 @@ Formb::Formb(MessageBoxes& messages, SaveFileChooser& files, QWidget* parent)
   setCentralWidget(surface_);
 }
 
-void Formb::show_report(const closeout::CompileResult& run, const closeout::Criteria& criteria,
+void SummaryWindow::show_report(const closeout::CompileResult& run, const closeout::Criteria& criteria,
                         char decimal_separator) {
   run_ = run;
   criteria_ = criteria;
@@ -73,7 +73,7 @@ void Formb::show_report(const closeout::CompileResult& run, const closeout::Crit
   fit_to_report();
 }
 
-void Formb::fit_to_report() {
+void SummaryWindow::fit_to_report() {
   const QFontMetrics metrics(surface_->font());
   int widest = 0;
   for (const QString& line : lines_) widest = std::max(widest, metrics.horizontalAdvance(line));
@@ -90,9 +90,9 @@ void Formb::fit_to_report() {
   resize(size);
 }
 
-void Formb::back_Click() { close(); }
+void SummaryWindow::back_Click() { close(); }
 
-void Formb::print_Click() {
+void SummaryWindow::print_Click() {
   const QPrinterInfo printer_info = QPrinterInfo::defaultPrinter();
   if (printer_info.isNull()) {
     messages_.show(QStringLiteral("Print"),
@@ -115,14 +115,14 @@ void Formb::print_Click() {
   }
 }
 
-QString Formb::choose_file(const QString& caption, const QString& suffix, const QString& filter) {
+QString SummaryWindow::choose_file(const QString& caption, const QString& suffix, const QString& filter) {
   const QString suggested = QDir::home().filePath(kDocumentName + suffix);
   QString path = files_.choose(this, caption, suggested, filter);
   if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
   return path;
 }
 
-void Formb::savePdf_Click() {
+void SummaryWindow::savePdf_Click() {
   const QString path =
       choose_file(QStringLiteral("Save as PDF"), QStringLiteral(".pdf"), QStringLiteral("PDF files (*.pdf)"));
   if (path.isEmpty()) return;
@@ -141,7 +141,7 @@ void Formb::savePdf_Click() {
                                                     .arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
-void Formb::saveCsv_Click() {
+void SummaryWindow::saveCsv_Click() {
   const QString path =
       choose_file(QStringLiteral("Save as CSV"), QStringLiteral(".csv"), QStringLiteral("CSV files (*.csv)"));
   if (path.isEmpty()) return;

@@ -1,7 +1,8 @@
 #pragma once
-// Formb, the summary window: the Lot History Summary Report of the last
-// compile, in a fixed-pitch font so that its columns line up as in the text
-// output, with the commands Back, Print, Save as PDF... and Save as CSV...
+// The summary window (object name "Formb"): the Lot History Summary Report of
+// the last compile, in a fixed-pitch font so that its columns line up as in
+// the text output, with the commands Back, Print, Save as PDF... and Save as
+// CSV...
 
 #include <QMainWindow>
 #include <QStringList>
@@ -13,11 +14,11 @@ class MessageBoxes;
 class QPlainTextEdit;
 class SaveFileChooser;
 
-class Formb : public QMainWindow {
+class SummaryWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  Formb(MessageBoxes& messages, SaveFileChooser& files, QWidget* parent = nullptr);
+  SummaryWindow(MessageBoxes& messages, SaveFileChooser& files, QWidget* parent = nullptr);
 
   // Replaces what the window shows by the report of this run (outcome
   // report), shown from its top; the window is sized to the report's width
