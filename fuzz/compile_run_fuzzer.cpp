@@ -17,7 +17,7 @@
 namespace closeout::fuzz {
 namespace {
 
-void check_result(const CompileResult& result, const Criteria& criteria) {
+void check_result(const CompileResult& result) {
   std::int64_t lots = 0;
   for (const DirectoryVisit& visit : result.directories) {
     if (visit.read) {
@@ -32,27 +32,27 @@ void check_result(const CompileResult& result, const Criteria& criteria) {
     require(lots == result.totals.lots_included, "the lots included add up over the directories read");
   }
   if (result.outcome == RunOutcome::report) {
-    require(result.totals.head_in >= 1 && !lay_out_report(result, criteria).lines.empty(),
+    require(result.totals.head_in >= 1 && !lay_out_report(result).lines.empty(),
             "a report has head in and lines");
   } else {
     require(!result.message.empty(), "a run without a report says why");
   }
 }
 
-void check_outputs(const CompileResult& result, const Criteria& criteria) {
+void check_outputs(const CompileResult& result) {
   if (result.outcome == RunOutcome::report) {
     for (char separator : {'.', ','}) {
-      require(is_valid_utf8(render_text(lay_out_report(result, criteria), separator)),
+      require(is_valid_utf8(render_text(lay_out_report(result), separator)),
               "the text report is valid UTF-8");
     }
   }
-  const std::string csv = render_csv(result, criteria);
+  const std::string csv = render_csv(result);
   require(is_valid_utf8(csv), "the CSV is valid UTF-8");
   std::vector<std::vector<std::string>> rows;
   require(parse_csv(csv, &rows), "the CSV parses");
   for (const auto& row : rows) require(row.size() == 2, "every CSV row has a label and a value");
 
-  const std::string json = render_json(result, criteria);
+  const std::string json = render_json(result);
   require(is_valid_utf8(json), "the JSON is valid UTF-8");
   for (char c : json) require(static_cast<unsigned char>(c) >= 0x20 || c == '\n', "the JSON escapes control bytes");
 }
@@ -73,13 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const Criteria criteria = fuzz::criteria_of(input);
   const CompileResult result = run_compile(criteria, env);
-  fuzz::check_result(result, criteria);
-  fuzz::check_outputs(result, criteria);
+  fuzz::check_result(result);
+  fuzz::check_outputs(result);
 
   // The reading of each file once, indexed, gives what reading record by record gives.
   env.read_strategy = ReadStrategy::record_by_record;
   const CompileResult reference = run_compile(criteria, env);
-  fuzz::require(render_json(result, criteria) == render_json(reference, criteria),
+  fuzz::require(render_json(result) == render_json(reference),
                 "indexed reading gives the record-by-record result");
   return 0;
 }

@@ -1,11 +1,13 @@
 #include "cli/report_command.h"
 
 #include <exception>
-#include <fstream>
 #include <utility>
 
 #include "cli/report_command_options.h"
+#include "cli/output_file.h"
 #include "compile/compile_run.h"
+#include "compile/directory_walk.h"
+#include "compile/saved_directories.h"
 #include "report/csv_renderer.h"
 #include "report/json_renderer.h"
 #include "report/report_layout.h"
@@ -14,13 +16,19 @@
 namespace closeout {
 namespace {
 
-std::string rendered(const CompileResult& result, const ReportCommandOptions& options) {
-  switch (options.format) {
-    case OutputFormat::csv: return render_csv(result, options.criteria);
-    case OutputFormat::json: return render_json(result, options.criteria);
+constexpr const char* kProgram = "closeout-report: ";
+
+// What goes to standard output or the --output file; empty when the
+// outcome prints nothing in this format.
+std::string rendered(const CompileResult& result, OutputFormat format) {
+  switch (format) {
+    case OutputFormat::json: return render_json(result);
+    case OutputFormat::csv:
+      return result.outcome == RunOutcome::report || result.outcome == RunOutcome::no_lots ? render_csv(result) : "";
     case OutputFormat::text: break;
   }
-  return render_text(lay_out_report(result, options.criteria), '.');
+  if (result.outcome == RunOutcome::report) return render_text(lay_out_report(result), '.');
+  return result.outcome == RunOutcome::no_lots ? result.message + "\n" : "";
 }
 
 // What did not stop the run: year warnings, directories not read (the
@@ -35,11 +43,20 @@ void tell_problems(const CompileResult& result, std::ostream& err) {
   for (const std::string& notice : result.notices) err << notice << '\n';
 }
 
+int exit_status(RunOutcome outcome) {
+  switch (outcome) {
+    case RunOutcome::report: return kExitReport;
+    case RunOutcome::no_lots: return kExitNoLots;
+    case RunOutcome::criterion_not_a_choice: return kExitUsage;
+    default: return kExitFailure;
+  }
+}
+
 int run(const std::vector<std::string>& args, CompileEnvironment env, std::ostream& out, std::ostream& err) {
   ReportCommandOptions options;
   std::string error;
   if (!parse_report_command(args, &options, &error)) {
-    err << "closeout-report: " << error << "\n\n" << report_command_usage();
+    err << kProgram << error << "\n\n" << report_command_usage();
     return kExitUsage;
   }
   if (options.help) {
@@ -47,31 +64,46 @@ int run(const std::vector<std::string>& args, CompileEnvironment env, std::ostre
     return kExitReport;
   }
   env.drives = options.drives;
+  if (options.saved_directories) {
+    DirectoryBoxes saved;
+    const Status loaded = load_further_directories(options.criteria.default_directory, env, &saved);
+    if (!loaded.ok()) {
+      err << kProgram << "the saved directories could not be read: " << loaded.message() << '\n';
+      return kExitFailure;
+    }
+    if (!fill_further_directories(std::vector<std::string>(saved.begin(), saved.end()), options.directories,
+                                  &options.criteria, &error)) {
+      err << kProgram << error << '\n';
+      return kExitUsage;
+    }
+  }
+  if (options.output_file && is_data_file(*options.output_file, directories_to_read(options.criteria, env))) {
+    err << kProgram << "--output " << *options.output_file << " is a data file of the run; it is not written\n";
+    return kExitUsage;
+  }
 
   const CompileResult result = run_compile(options.criteria, env);
   tell_problems(result, err);
-  if (result.outcome != RunOutcome::report) {
-    err << result.message << '\n';
-    return result.outcome == RunOutcome::no_lots ? kExitNoLots : kExitFailure;
-  }
+  // The no-lots line printed as the text report is not told twice.
+  const bool message_printed = result.outcome == RunOutcome::no_lots && options.format == OutputFormat::text &&
+                               !options.output_file;
+  if (result.outcome != RunOutcome::report && !message_printed) err << result.message << '\n';
 
-  const std::string text = rendered(result, options);
-  if (!options.output_file) {
+  const std::string text = rendered(result, options.format);
+  if (!text.empty() && !options.output_file) {
     out << text << std::flush;
     if (!out) {
-      err << "closeout-report: the report could not be written to standard output\n";
+      err << kProgram << "the report could not be written to standard output\n";
       return kExitFailure;
     }
-    return kExitReport;
+  } else if (!text.empty()) {
+    const Status written = replace_file(*options.output_file, text);
+    if (!written.ok()) {
+      err << kProgram << written.message() << '\n';
+      return kExitFailure;
+    }
   }
-  std::ofstream file(*options.output_file, std::ios::binary | std::ios::trunc);
-  file << text;
-  file.close();
-  if (!file) {
-    err << "closeout-report: the report could not be written to " << *options.output_file << '\n';
-    return kExitFailure;
-  }
-  return kExitReport;
+  return exit_status(result.outcome);
 }
 
 }  // namespace
@@ -81,7 +113,7 @@ int run_report_command(const std::vector<std::string>& args, CompileEnvironment 
   try {
     return run(args, std::move(env), out, err);
   } catch (const std::exception& e) {
-    err << "closeout-report: " << e.what() << '\n';
+    err << kProgram << e.what() << '\n';
     return kExitFailure;
   }
 }

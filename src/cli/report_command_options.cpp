@@ -1,9 +1,12 @@
 #include "cli/report_command_options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
 #include "compile/choices.h"
+#include "compile/year_completion.h"
 
 namespace closeout {
 namespace {
@@ -33,12 +36,16 @@ std::string* control_of(const std::string& option, Criteria* c) {
 bool parse_report_command(const std::vector<std::string>& args, ReportCommandOptions* options,
                           std::string* error) {
   std::set<std::string> given;
-  std::size_t further_directories = 0;
+  std::set<char> drive_letters;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string option = args[i];
     if (option == "--help" || option == "-h") {
       options->help = true;
       return true;
+    }
+    if (option == "--saved-directories") {
+      options->saved_directories = true;
+      continue;
     }
     // "--name=value" or "--name value"; the value is taken as it stands, even
     // when it is empty or starts with spaces or a minus sign.
@@ -68,15 +75,16 @@ bool parse_report_command(const std::vector<std::string>& args, ReportCommandOpt
     if (control) {
       *control = *value;
     } else if (option == "--dir") {
-      if (further_directories == 16) {
-        *error = "at most 16 --dir options";
-        return false;
-      }
-      options->criteria.further_directories[further_directories++] = *value;
+      options->directories.push_back(*value);
     } else if (option == "--drive") {
       Status status = options->drives.add(*value);
       if (!status.ok()) {
         *error = status.message();
+        return false;
+      }
+      const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>((*value)[0])));
+      if (!drive_letters.insert(letter).second) {
+        *error = "--drive " + std::string(1, letter) + " is given twice";
         return false;
       }
     } else if (option == "--format") {
@@ -88,7 +96,7 @@ bool parse_report_command(const std::vector<std::string>& args, ReportCommandOpt
         return false;
       }
       options->format = format->second;
-    } else {
+    } else if (*value != "-") {  // "-" is standard output
       options->output_file = *value;
     }
   }
@@ -98,63 +106,91 @@ bool parse_report_command(const std::vector<std::string>& args, ReportCommandOpt
       return false;
     }
   }
+  // As the window completes a year box when the focus leaves it.
+  options->criteria.start_year = complete_year(options->criteria.start_year).text;
+  options->criteria.end_year = complete_year(options->criteria.end_year).text;
+  if (!options->saved_directories) {
+    return fill_further_directories({}, options->directories, &options->criteria, error);
+  }
   return true;
 }
 
-namespace {
-
-// "A, B, C or D".
-template <typename Choice, std::size_t N>
-std::string listed(const std::array<Choice, N>& choices) {
-  std::string text;
-  for (std::size_t i = 0; i < N; ++i) {
-    text += i == 0 ? "" : i + 1 == N ? " or " : ", ";
-    text += choices[i].name;
+bool fill_further_directories(const std::vector<std::string>& saved, const std::vector<std::string>& directories,
+                              Criteria* criteria, std::string* error) {
+  std::vector<std::string> all;
+  for (const std::string& text : saved) {
+    if (text.find_first_not_of(' ') != std::string::npos) all.push_back(text);
   }
-  return text;
+  all.insert(all.end(), directories.begin(), directories.end());
+  if (all.size() > criteria->further_directories.size()) {
+    *error = "at most 16 further directories: " +
+             (saved.empty() ? std::string() : std::to_string(all.size() - directories.size()) + " saved and ") +
+             std::to_string(directories.size()) + " --dir given";
+    return false;
+  }
+  criteria->further_directories.fill(std::string());
+  std::copy(all.begin(), all.end(), criteria->further_directories.begin());
+  return true;
 }
 
-}  // namespace
-
 std::string report_command_usage() {
-  return R"(Usage: closeout-report --start TEXT --end TEXT [options]
+  return R"(Usage: closeout-report --start YEAR --end YEAR [options]
 
 Compiles the Lot History Summary Report from Yardkeep data directories, as
-"Compile Summary" of the criteria window does, and prints it. Each option is
-the text of one box of the window, taken exactly as given: any value may be
-empty or start with spaces. The directory list file is not written.
+"Compile Summary" of the criteria window does, and prints it. Each criterion
+is the text of one box of the window: any value may be empty or start with
+spaces. The directory list file is not written.
 
 Criteria:
-  --start TEXT        Year Starting (required; its last four characters are the year)
-  --end TEXT          Year Ending (required)
+  --start TEXT        Year Starting (required); two characters are completed
+                      as the window does: below 80 to 20xx, above to 19xx
+  --end TEXT          Year Ending (required, completed the same way)
   --origin TEXT       Lot/Cattle Origin
-  --facility TEXT     Facility: )" + listed(kFacilityTypes) + R"(
-  --age TEXT          Age Started: )" + listed(kAgeClasses) + R"(
-  --gender TEXT       Gender: )" + listed(kGenders) + R"(
-  --in-weight TEXT    In-Weight: )" + listed(kInWeightClasses) + R"(
+  --facility TEXT     Facility: )" + listed_choices(kFacilityTypes) + R"(
+  --age TEXT          Age Started: )" + listed_choices(kAgeClasses) + R"(
+  --gender TEXT       Gender: )" + listed_choices(kGenders) + R"(
+  --in-weight TEXT    In-Weight: )" + listed_choices(kInWeightClasses) + R"(
   --month TEXT        Month started: )" + std::string(kMonths.front().name) + " ... " +
          std::string(kMonths.back().name) + R"(
   --ref-feed TEXT     Ref. Feed: a feed of the ration file to summarise
-  --breed TEXT        Breed Type: )" + listed(kBreedTypes) + R"(
+  --breed TEXT        Breed Type: )" + listed_choices(kBreedTypes) + R"(
   --roughage TEXT     Diet Roughage % (default 12; below 10 counts as 12)
+The choices may be typed in any case, with spaces around them; any other
+text in a choice box is refused (exit status 2).
 
 Directories:
   --default-dir DIR   the default data directory (default C:\DEREZEZ), read first
   --dir DIR           a further data directory; repeat for up to 16 (the first
                       fills the first box); --dir "" is a blank box. Boxes are
-                      read from the last to the first, after the default one
+                      read from the last to the first, after the default one;
+                      a text without a drive or a leading "" is found in the
+                      directory read before it
+  --saved-directories the further directories saved in the default
+                      directory's list (dirfiles.ybx), as the window shows them
+                      at start-up; --dir options come after them, 16 in all
   --drive X=FOLDER    the folder that drive letter X: stands for (default C: is
-                      your home folder); may be repeated
+                      your home folder), once per letter. C:\PEN2 is the
+                      folder PEN2 in it; C:PEN2 means the same here, since a
+                      drive has no current directory of its own
 
 Output:
   --format FORMAT     text (default, as the summary window shows it), csv or json
-  --output FILE       write the report to FILE instead of standard output
-  --help              show this text
+  --output FILE       write to FILE instead of standard output ("-": standard
+                      output); FILE is replaced whole or not at all, and may
+                      not be one of the data files the run reads
+  -h, --help          show this text
 
-Exit status: 0 report printed; 3 no lots fit the criteria; 2 usage error;
-1 any other failure (a year box that holds no year, an unusable default
-directory, an output file that cannot be written). Year warnings, directories
-that were not read and other problems are told on standard error.
+Exit status:
+  0  the report was printed
+  1  a failure: a year box that holds no year, an unusable default directory,
+     a saved list or an output file that cannot be read or written
+  2  a usage error: an unknown or repeated option, a missing value, a choice
+     box that names no choice, an output file that is a data file
+  3  no lots fit the criteria (text and CSV print the message, JSON the
+     whole result)
+With --format json every outcome prints a whole JSON document. Year
+warnings, directories that were not read and other problems are told on
+standard error.
 )";
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The command line of closeout-report: each option is the text of one
-// control of the criteria window, taken exactly as given.
+// The command line of closeout-report: each criterion option is the text of
+// one box of the criteria window, taken exactly as given.
 
 #include <optional>
 #include <string>
@@ -15,16 +15,24 @@ enum class OutputFormat { text, csv, json };
 
 struct ReportCommandOptions {
   bool help = false;
-  Criteria criteria;
+  Criteria criteria;                         // the years completed as the window completes them
+  std::vector<std::string> directories;      // the --dir options, in order
+  bool saved_directories = false;            // the default directory's saved list comes first
   DriveMap drives = DriveMap::with_home_as_c();
   OutputFormat format = OutputFormat::text;
-  std::optional<std::string> output_file;  // stdout when absent
+  std::optional<std::string> output_file;    // standard output when absent
 };
 
 // Parses the arguments after the program name. On a usage error returns
 // false with *error saying what is wrong.
 bool parse_report_command(const std::vector<std::string>& args, ReportCommandOptions* options,
                           std::string* error);
+
+// The further directories of a run: `saved` (the default directory's list,
+// blank boxes left out) and then the --dir options, at most 16 in all.
+// False with *error when there are more.
+bool fill_further_directories(const std::vector<std::string>& saved, const std::vector<std::string>& directories,
+                              Criteria* criteria, std::string* error);
 
 // The --help text.
 std::string report_command_usage();

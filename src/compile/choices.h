@@ -14,6 +14,10 @@
 
 namespace closeout {
 
+// Whether `text` names the choice `name` (ASCII): the same letters once the
+// spaces around it are trimmed, case ignored.
+bool names_choice(std::string_view text, std::string_view name);
+
 struct FacilityType {
   std::string_view name;
   float factor;  // the facility file's factor for facilities of this type
@@ -67,13 +71,26 @@ struct BreedType {
 inline constexpr std::array<BreedType, 4> kBreedTypes{{
     {"Beef", 1.0f}, {"Beef x Dairy", 1.1f}, {"Dairy", 1.2f}, {"Brahma x", 0.95f}}};
 
-// The choice named exactly `name`, or null.
+// The choice that `text` names: the same letters once spaces around it are
+// trimmed, case ignored ("  steers" names Steers). Null for any other text.
 template <typename Choice, std::size_t N>
-const Choice* find_choice(const std::array<Choice, N>& choices, std::string_view name) {
+const Choice* find_choice(const std::array<Choice, N>& choices, std::string_view text) {
   for (const Choice& choice : choices) {
-    if (choice.name == name) return &choice;
+    if (names_choice(text, choice.name)) return &choice;
   }
   return nullptr;
+}
+
+
+// "A, B, C or D".
+template <typename Choice, std::size_t N>
+std::string listed_choices(const std::array<Choice, N>& choices) {
+  std::string text;
+  for (std::size_t i = 0; i < N; ++i) {
+    text += i == 0 ? "" : i + 1 == N ? " or " : ", ";
+    text += choices[i].name;
+  }
+  return text;
 }
 
 // The names of the choices, in order.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "compile/criteria.h"
 #include "compile/directory_visit.h"
 #include "compile/run_outcome.h"
 #include "compile/run_totals.h"
@@ -17,11 +18,13 @@ namespace closeout {
 struct CompileResult {
   RunOutcome outcome = RunOutcome::no_lots;
   std::string message;                     // for every outcome but report
+  Criteria criteria;                       // as applied: each choice box as its choice's own text
   std::vector<std::string> year_warnings;  // shown in order; the run went on
-  bool facility_box_emptied = false;       // the window empties Combo1(0)
-  std::string facility_text;               // the facility text as the run left it
   std::vector<DirectoryVisit> directories; // in visiting order, blank boxes left out
-  std::vector<std::string> notices;        // problems that did not stop the report (an unreadable operator file)
+  // 'Ref. feed "cron": no ration of that name in the directories read', or
+  // empty: a reference feed that added nothing because no ration names it.
+  std::string reference_feed_notice;
+  std::vector<std::string> notices;        // problems that did not stop the report (this notice, an unreadable operator file)
   RunTotals totals;                        // as summed, before the figures' divisor guards
   SummaryFigures figures;                  // outcome == report or no_lots
   OperatorRecord operator_record;          // fields at full width (Windows-1252); blank when unreadable

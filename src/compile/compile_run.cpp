@@ -1,9 +1,9 @@
 #include "compile/compile_run.h"
 
 #include <new>
-#include <set>
 
 #include "compile/directory_resolution.h"
+#include "compile/directory_walk.h"
 #include "compile/first_selection.h"
 #include "compile/lot_accumulation.h"
 #include "compile/lot_filters.h"
@@ -25,38 +25,50 @@ struct DirectoryRun {
   const CompileEnvironment& env;
   const ParsedCriteria& criteria;
   std::unique_ptr<DirectoryReader> reader = make_directory_reader(env.read_strategy);
-  bool facility_chosen = false;  // a directory reached the facility filter
+  bool reference_feed_found = false;  // in a ration file of a directory read
 };
+
+// The lot file is missing (not empty): a folder that is no yard, most likely
+// a mistyped directory.
+Status no_lot_file(const FileSystem& fs, const std::filesystem::path& directory, const RecordFile& lot_file) {
+  if (lot_file.length() != 0 || fs.kind(find_data_file(fs, directory, kLotFileName)) != EntryKind::missing) {
+    return Status::Ok();
+  }
+  return Status::NotFound("no " + std::string(kLotFileName) + " in " + directory.string());
+}
 
 // Selects, filters and accumulates the lots of one directory into *totals.
 // Files are opened at the step that needs them: a directory whose lots are
 // all excluded opens nothing further.
 Status read_directory(DirectoryRun* run, const std::filesystem::path& directory, RunTotals* totals,
-                      std::int64_t* included) {
+                      std::int64_t* included, bool* feed_found) {
   const FileSystem& fs = *run->env.fs;
   const DirectoryReader& reader = *run->reader;
   RecordFile lot_file;
   LotList lots;
   Status status = reader.open_by_number(fs, directory, kLotFileName, kLotRecordLength, &lot_file);
+  if (status.ok()) status = no_lot_file(fs, directory, lot_file);
   if (status.ok()) status = first_selection(lot_file, run->criteria.years.range, &lots);
   if (!status.ok() || lots.included == 0) return status;
 
   RecordFile facility_file;
   status = reader.open_by_number(fs, directory, kFacilityFileName, kFacilityRecordLength, &facility_file);
   if (!status.ok()) return status;
-  run->facility_chosen = true;
   status = run_lot_filters(lot_file, facility_file, run->criteria, &lots);
   if (!status.ok() || lots.included == 0) return status;
 
   AccumulationInput input{&fs, directory, &lot_file, &lots, run->criteria.reference_feed};
-  status = accumulate_directory(reader, input, totals);
+  status = accumulate_directory(reader, input, totals, feed_found);
   if (status.ok()) *included = lots.included;
   return status;
 }
 
 NotReadReason reason_of(const Status& status) {
-  return status.code() == Status::Code::out_of_range ? NotReadReason::figures_out_of_range
-                                                     : NotReadReason::could_not_be_read;
+  switch (status.code()) {
+    case Status::Code::out_of_range: return NotReadReason::figures_out_of_range;
+    case Status::Code::not_found: return NotReadReason::no_lot_file;
+    default: return NotReadReason::could_not_be_read;
+  }
 }
 
 // Reads the directory into a copy of the totals and keeps the copy only when
@@ -64,9 +76,10 @@ NotReadReason reason_of(const Status& status) {
 void visit_directory(DirectoryRun* run, RunTotals* totals, DirectoryVisit* visit) {
   RunTotals trial = *totals;
   std::int64_t included = 0;
+  bool feed_found = false;
   Status status;
   try {
-    status = read_directory(run, visit->path, &trial, &included);
+    status = read_directory(run, visit->path, &trial, &included, &feed_found);
   } catch (const std::bad_alloc&) {
     status = Status::IoError("not enough memory to read the lot file");
   }
@@ -76,6 +89,7 @@ void visit_directory(DirectoryRun* run, RunTotals* totals, DirectoryVisit* visit
     return;
   }
   *totals = trial;
+  run->reference_feed_found = run->reference_feed_found || feed_found;
   visit->read = true;
   visit->lots_included = included;
 }
@@ -93,11 +107,26 @@ OperatorRecord read_operator_record(const CompileEnvironment& env, const std::fi
   return record;
 }
 
+// 'Ref. feed "cron": no ration of that name in the directories read'.
+std::string reference_feed_notice(const Criteria& criteria) {
+  return "Ref. feed \"" + utf8_for_display(trim_spaces(criteria.reference_feed)) +
+         "\": no ration of that name in the directories read";
+}
+
 }  // namespace
 
 CompileResult run_compile(const Criteria& entered, const CompileEnvironment& env) {
-  const ParsedCriteria criteria = parse_criteria(entered);
   CompileResult result;
+  result.criteria = entered;
+  result.operator_record = decode_operator(ByteView());  // blank fields at their full widths
+  // Nothing is read for criteria that name no choice.
+  const std::vector<std::string> not_choices = settle_choices(&result.criteria);
+  if (!not_choices.empty()) {
+    result.outcome = RunOutcome::criterion_not_a_choice;
+    for (const std::string& message : not_choices) result.message += (result.message.empty() ? "" : "\n") + message;
+    return result;
+  }
+  const ParsedCriteria criteria = parse_criteria(result.criteria);
   CurrentDirectory default_directory;
   Status status = resolve_default_directory(criteria.default_directory, env, &default_directory);
   if (!status.ok()) {  // the message names the directory; nothing else is read
@@ -108,6 +137,7 @@ CompileResult run_compile(const Criteria& entered, const CompileEnvironment& env
 
   result.year_warnings = criteria.years.warnings;
   if (criteria.years.failure != RunOutcome::report) {
+    result.operator_record = read_operator_record(env, default_directory.path, &result.notices);
     result.outcome = criteria.years.failure;
     result.message = criteria.years.message;
     return result;
@@ -115,39 +145,8 @@ CompileResult run_compile(const Criteria& entered, const CompileEnvironment& env
 
   DirectoryRun run{env, criteria};
   RunTotals totals;
-  CurrentDirectory current = default_directory;
-  std::set<std::filesystem::path> entered_paths;
-  for (int box = 16; box >= 0; --box) {
-    const std::string& text =
-        box == 16 ? criteria.default_directory : criteria.further_directories[static_cast<std::size_t>(box)];
-    if (text.empty()) continue;
-    DirectoryVisit visit;
-    visit.box = box;
-    visit.text = cp1252_to_utf8(text);
-    CurrentDirectory next = default_directory;
-    status = box == 16 ? Status::Ok() : resolve_directory_text(env, text, current, &next);
-    std::filesystem::path canonical;
-    if (status.ok()) status = env.fs->canonical(next.path, &canonical);
-    if (!status.ok()) {
-      visit.detail = status.message();  // not found: the current directory stays as it was
-    } else {
-      current = next;
-      visit.path = next.path;
-      if (!entered_paths.insert(canonical).second) {
-        visit.reason = NotReadReason::listed_twice;
-      } else {
-        visit_directory(&run, &totals, &visit);
-      }
-    }
-    result.directories.push_back(visit);
-  }
-  // A facility text that names no type empties the window's box, once a
-  // directory has come as far as the facility filter.
-  result.facility_text = criteria.facility_text;
-  if (run.facility_chosen && !criteria.facility) {
-    result.facility_box_emptied = !criteria.facility_text.empty();
-    result.facility_text.clear();
-  }
+  result.directories = walk_directories(criteria, env, default_directory,
+                                        [&](DirectoryVisit* visit) { visit_directory(&run, &totals, visit); });
   result.totals = totals;
 
   result.operator_record = read_operator_record(env, default_directory.path, &result.notices);
@@ -159,6 +158,10 @@ CompileResult run_compile(const Criteria& entered, const CompileEnvironment& env
     return result;
   }
   result.outcome = RunOutcome::report;
+  if (!criteria.reference_feed.empty() && !run.reference_feed_found) {
+    result.reference_feed_notice = reference_feed_notice(result.criteria);
+    result.notices.insert(result.notices.begin(), result.reference_feed_notice);
+  }
   return result;
 }
 

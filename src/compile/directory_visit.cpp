@@ -1,5 +1,7 @@
 #include "compile/directory_visit.h"
 
+#include "records/text.h"
+
 namespace closeout {
 
 const char* reason_text(NotReadReason reason) {
@@ -8,6 +10,7 @@ const char* reason_text(NotReadReason reason) {
     case NotReadReason::listed_twice: return "listed twice";
     case NotReadReason::could_not_be_read: return "could not be read";
     case NotReadReason::figures_out_of_range: return "figures out of range";
+    case NotReadReason::no_lot_file: return "no lot file";
   }
   return "";
 }
@@ -17,7 +20,7 @@ std::string not_read_detail(const DirectoryVisit& visit) {
 }
 
 std::string not_read_text(const DirectoryVisit& visit) {
-  return std::string(kNotReadLabel) + " " + not_read_detail(visit);
+  return std::string(kNotReadLabel) + " " + utf8_for_display(not_read_detail(visit));
 }
 
 }  // namespace closeout

@@ -7,7 +7,7 @@
 
 namespace closeout {
 
-enum class NotReadReason { not_found, listed_twice, could_not_be_read, figures_out_of_range };
+enum class NotReadReason { not_found, listed_twice, could_not_be_read, figures_out_of_range, no_lot_file };
 const char* reason_text(NotReadReason reason);  // "not found", "listed twice", ...
 
 struct DirectoryVisit {
@@ -26,7 +26,7 @@ inline constexpr const char* kNotReadLabel = "Not read:";
 // "C:\PEN4 (not found)": the directory and why it was not read.
 std::string not_read_detail(const DirectoryVisit& visit);
 
-// "Not read: C:\PEN4 (not found)".
+// "Not read: C:\PEN4 (not found)", shown on one line whatever the text holds.
 std::string not_read_text(const DirectoryVisit& visit);
 
 }  // namespace closeout

@@ -15,7 +15,8 @@ Status fault(const std::string& what) { return Status::OutOfRange(what + " out o
 // Looks the reference feed up in the ration file; the first record whose
 // name matches (trimmed, case ignored) replaces the factor.
 Status find_pound_factor(const FileSystem& fs, const std::filesystem::path& directory, const std::string& feed,
-                         RunTotals* totals) {
+                         RunTotals* totals, bool* found) {
+  *found = false;
   RecordFile rations;
   Status status = open_data_file(fs, directory, kRationFileName, kRationRecordLength, &rations);
   for (std::uint64_t k = 1; status.ok() && k <= rations.whole_records(); ++k) {
@@ -23,6 +24,7 @@ Status find_pound_factor(const FileSystem& fs, const std::filesystem::path& dire
     status = read_record(rations, k, &decode_ration, &ration);
     if (status.ok() && folded(ration.feed_name) == feed) {
       totals->reference_feed_factor = ration.pound_factor;
+      *found = true;
       break;
     }
   }
@@ -118,9 +120,11 @@ class TotalsAdder : public LotRecordsVisitor {
 
 }  // namespace
 
-Status accumulate_directory(const DirectoryReader& reader, const AccumulationInput& input, RunTotals* totals) {
+Status accumulate_directory(const DirectoryReader& reader, const AccumulationInput& input, RunTotals* totals,
+                            bool* feed_found) {
+  *feed_found = false;
   if (!input.reference_feed.empty()) {
-    Status status = find_pound_factor(*input.fs, input.directory, input.reference_feed, totals);
+    Status status = find_pound_factor(*input.fs, input.directory, input.reference_feed, totals, feed_found);
     if (!status.ok()) return status;
   }
   TotalsAdder adder(totals);

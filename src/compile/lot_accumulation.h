@@ -26,16 +26,18 @@ struct AccumulationInput {
   std::string reference_feed;        // trimmed, lower case (Windows-1252); blank for none
 };
 
-// Adds the directory's contribution, lots included last. On a failure
-// (a file that cannot be read: IoError; an arithmetic fault: OutOfRange) the
-// totals hold part of the directory and must be discarded by the caller.
-Status accumulate_directory(const DirectoryReader& reader, const AccumulationInput& input, RunTotals* totals);
+// Adds the directory's contribution, lots included last; *feed_found tells
+// whether its ration file names the reference feed. On a failure (a file
+// that cannot be read: IoError; an arithmetic fault: OutOfRange) the totals
+// hold part of the directory and must be discarded by the caller.
+Status accumulate_directory(const DirectoryReader& reader, const AccumulationInput& input, RunTotals* totals,
+                            bool* feed_found);
 
 // The steps of the accumulation.
 // feed: the reference feed, trimmed and lower-cased. Replaces the factor
-// with that of the first ration record of that name.
+// with that of the first ration record of that name, and sets *found.
 Status find_pound_factor(const FileSystem& fs, const std::filesystem::path& directory, const std::string& feed,
-                         RunTotals* totals);
+                         RunTotals* totals, bool* found);
 Status add_lot_fields(const LotRecord& lot, RunTotals* totals);
 // Feed record k of the lot: its fed amount and cost read as numbers.
 Status add_feed_issue(double fed_amount, double fed_cost, std::uint64_t k, RunTotals* totals);

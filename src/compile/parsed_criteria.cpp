@@ -11,9 +11,18 @@ std::string trimmed_criterion(std::string_view utf8) {
   return std::string(trim_spaces(utf8_to_cp1252(utf8)));
 }
 
+// Settles one box; a message when it names no choice.
 template <typename Choice, std::size_t N>
-const Choice* named(const std::array<Choice, N>& choices, std::string_view utf8) {
-  return find_choice(choices, trimmed_criterion(utf8));
+void settle(const char* box, const std::array<Choice, N>& choices, std::string* text,
+            std::vector<std::string>* messages) {
+  if (trim_spaces(*text).empty()) return;
+  if (const Choice* choice = find_choice(choices, *text)) {
+    *text = std::string(choice->name);
+    return;
+  }
+  messages->push_back(std::string(box) + " \"" + utf8_for_display(trim_spaces(*text)) +
+                      "\" is not one of the choices " + listed_choices(choices) +
+                      ". Choose one or leave the box blank.");
 }
 
 }  // namespace
@@ -28,7 +37,6 @@ ParsedCriteria parse_criteria(const Criteria& criteria) {
   parsed.origin = folded(trimmed_criterion(criteria.origin));
 
   parsed.facility = find_choice(kFacilityTypes, criteria.facility);
-  parsed.facility_text = criteria.facility;
 
   if (const std::string age = trimmed_criterion(criteria.age_started); !age.empty()) {
     const AgeClass* age_class = find_choice(kAgeClasses, age);
@@ -38,9 +46,9 @@ ParsedCriteria parse_criteria(const Criteria& criteria) {
     const BreedType* type = find_choice(kBreedTypes, breed);
     parsed.breed_factor_text = type ? single_text(type->factor) : "";
   }
-  parsed.gender = named(kGenders, criteria.gender);
-  parsed.in_weight = named(kInWeightClasses, criteria.in_weight);
-  parsed.month = named(kMonths, criteria.month_started);
+  parsed.gender = find_choice(kGenders, criteria.gender);
+  parsed.in_weight = find_choice(kInWeightClasses, criteria.in_weight);
+  parsed.month = find_choice(kMonths, criteria.month_started);
 
   parsed.reference_feed = folded(trimmed_criterion(criteria.reference_feed));
   parsed.diet_roughage = criteria.diet_roughage;
@@ -50,6 +58,17 @@ ParsedCriteria parse_criteria(const Criteria& criteria) {
     parsed.further_directories[i] = directory_text(criteria.further_directories[i]);
   }
   return parsed;
+}
+
+std::vector<std::string> settle_choices(Criteria* criteria) {
+  std::vector<std::string> messages;
+  settle("Facility:", kFacilityTypes, &criteria->facility, &messages);
+  settle("Age Started:", kAgeClasses, &criteria->age_started, &messages);
+  settle("Gender:", kGenders, &criteria->gender, &messages);
+  settle("In-Weight:", kInWeightClasses, &criteria->in_weight, &messages);
+  settle("Month:", kMonths, &criteria->month_started, &messages);
+  settle("Breed Type:", kBreedTypes, &criteria->breed_type, &messages);
+  return messages;
 }
 
 }  // namespace closeout

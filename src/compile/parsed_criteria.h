@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "compile/choices.h"
 #include "compile/criteria.h"
@@ -17,10 +18,10 @@ struct ParsedCriteria {
   YearReading years;
   std::string origin;  // trimmed, lower case; blank: no origin filter
 
-  // The facility type named exactly (untrimmed), or null: a text that names
-  // no type runs no facility filter, and the run empties the facility box.
+  // Choices are named as find_choice finds them (trimmed, case ignored); a
+  // run never parses a text that names none (see settle_choices).
+  // Null: no facility filter.
   const FacilityType* facility = nullptr;
-  std::string facility_text;  // as entered
 
   // Absent: a blank text, no filter. "" for a text that names no class: only
   // lots whose age code is blank stay.
@@ -29,8 +30,7 @@ struct ParsedCriteria {
   // no lot's factor text equals: every lot is excluded.
   std::optional<std::string> breed_factor_text;
 
-  // Null for a blank text or one that names no choice (compared trimmed):
-  // no filter pass.
+  // Null: no filter pass.
   const Gender* gender = nullptr;
   const InWeightClass* in_weight = nullptr;
   const Month* month = nullptr;
@@ -43,6 +43,12 @@ struct ParsedCriteria {
 };
 
 ParsedCriteria parse_criteria(const Criteria& criteria);
+
+// Puts each choice box (facility, age started, gender, in-weight, month,
+// breed type) that names a choice to that choice's own text ("  steers"
+// becomes "Steers"). Returns a message for each non-blank box that names no
+// choice, naming the box and its choices; the run does not start then.
+std::vector<std::string> settle_choices(Criteria* criteria);
 
 // A directory text as the run uses it: trimmed, upper case (Windows-1252).
 std::string directory_text(std::string_view utf8);

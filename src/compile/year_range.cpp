@@ -45,7 +45,10 @@ YearReading read_year_range(const Criteria& criteria) {
   }
   reading.range.start = utf8_to_cp1252(start);
   reading.range.end = utf8_to_cp1252(end);
-  if (reading.range.end < reading.range.start) reading.range.end = reading.range.start;
+  if (reading.range.end < reading.range.start) {
+    reading.range.end = reading.range.start;
+    reading.warnings.push_back("Only " + utf8_for_display(start) + " is read: the end year is before the start year");
+  }
   return reading;
 }
 

@@ -24,7 +24,7 @@ struct YearReading {
 
 // Reads and checks both years, start first. A box whose year text is empty
 // or not a number ends the run; an end year below the start year becomes
-// the start year.
+// the start year, with a warning.
 YearReading read_year_range(const Criteria& criteria);
 
 // The last four characters (code points) of a UTF-8 text.

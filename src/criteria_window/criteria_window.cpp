@@ -310,10 +310,10 @@ void CriteriaWindow::compile_Click() {
   for (const std::string& warning : result.year_warnings) {
     messages_.show(QString::fromLatin1(kAttention), QString::fromStdString(warning));
   }
-  if (result.facility_box_emptied) combo1_[0]->setEditText(QString::fromStdString(result.facility_text));
+  if (result.outcome != closeout::RunOutcome::criterion_not_a_choice) show_choices(result.criteria);
 
   if (result.outcome == closeout::RunOutcome::report) {
-    show_report(result, criteria);
+    show_report(result);
   } else {
     messages_.show(QString::fromLatin1(kAttention), QString::fromStdString(result.message));
   }
@@ -323,12 +323,24 @@ void CriteriaWindow::compile_Click() {
   }
 }
 
-void CriteriaWindow::show_report(const closeout::CompileResult& run, const closeout::Criteria& criteria) {
+// A choice typed in another case or with spaces around it is shown as the
+// choice the run took it for.
+void CriteriaWindow::show_choices(const closeout::Criteria& applied) {
+  const std::pair<int, const std::string*> boxes[] = {
+      {0, &applied.facility}, {1, &applied.age_started}, {2, &applied.gender},
+      {3, &applied.in_weight}, {4, &applied.month_started}, {6, &applied.breed_type}};
+  for (const auto& [index, text] : boxes) {
+    QComboBox* combo = combo1_[static_cast<std::size_t>(index)];
+    if (combo->currentText().toStdString() != *text) combo->setEditText(QString::fromStdString(*text));
+  }
+}
+
+void CriteriaWindow::show_report(const closeout::CompileResult& run) {
   if (!summary_) {
     summary_ = new SummaryWindow(messages_, files_);
     summary_->setAttribute(Qt::WA_DeleteOnClose);
   }
-  summary_->show_report(run, criteria, locale_decimal_separator());
+  summary_->show_report(run, locale_decimal_separator());
   summary_->show();
   summary_->raise();
   summary_->activateWindow();

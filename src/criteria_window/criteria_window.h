@@ -55,7 +55,8 @@ class CriteriaWindow : public QMainWindow {
   void build_menu();
   void set_tab_order();
   void move_focus_on_enter(int key);
-  void show_report(const closeout::CompileResult& run, const closeout::Criteria& criteria);
+  void show_report(const closeout::CompileResult& run);
+  void show_choices(const closeout::Criteria& applied);
   void report_problems(const closeout::CompileResult& result);
 
   closeout::CompileEnvironment environment_;

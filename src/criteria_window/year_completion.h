@@ -1,17 +1,15 @@
 #pragma once
-// Completion of a year typed into "Year Starting:" or "Year Ending:" when the
-// box loses the focus: two digits become four around the pivot 80.
+// The year boxes' completion (compile/year_completion.h) on the window's texts.
 
 #include <QString>
+
+#include "compile/year_completion.h"
 
 struct YearCompletion {
   QString text;       // what the box holds afterwards
   bool too_long = false;  // more than four characters: warn, keep the text
 };
 
-inline constexpr const char* kYearTooLongMessage = "Indicate the year to start the historical summary.";
+using closeout::kYearTooLongMessage;
 
-// Trims blanks; a two-character text whose leading number is below 80 gets
-// "20" in front ("05" -> "2005", "ab" -> "20ab"), above 80 "19" ("99" ->
-// "1999"); 80 itself stays.
 YearCompletion complete_year(const QString& typed);

@@ -146,6 +146,14 @@ Status resolve_directory(const FileSystem& fs, std::string_view text, const Curr
 
   result.path = without_trailing_separator(result.path);
   result.drive_root = without_trailing_separator(result.drive_root);
+  // A folder that cannot be reached is not missing: say why it could not be read.
+  auto unreachable = [&](const std::filesystem::path& path) {
+    std::vector<std::string> names;
+    const Status listed = fs.list(path, &names);
+    return Status::IoError("directory " + shown + " could not be reached" +
+                           (listed.ok() ? std::string() : ": " + listed.message()));
+  };
+  if (fs.kind(result.path) == EntryKind::unreachable) return unreachable(result.path);
   if (fs.kind(result.path) != EntryKind::directory) {
     return Status::NotFound("directory " + shown + " not found: " + result.path.string() +
                             " is not a directory");
@@ -159,6 +167,9 @@ Status resolve_directory(const FileSystem& fs, std::string_view text, const Curr
     }
     const std::optional<std::string> entry =
         match_entry(fs, result.path, part, EntryKind::directory);
+    if (!entry && fs.kind(result.path / std::string(part)) == EntryKind::unreachable) {
+      return unreachable(result.path / std::string(part));
+    }
     if (!entry) {
       return Status::NotFound("directory " + shown + " not found: no folder " + std::string(part) +
                               " in " + result.path.string());

@@ -24,7 +24,9 @@ class RandomAccessFile {
                          std::size_t* bytes_read) = 0;
 };
 
-enum class EntryKind { missing, file, directory, other };
+// unreachable: whether anything is there cannot be told (a name too long
+// for the system, a folder on the way that may not be searched).
+enum class EntryKind { missing, file, directory, other, unreachable };
 
 class FileSystem {
  public:

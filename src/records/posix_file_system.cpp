@@ -63,7 +63,15 @@ class PosixFileSystem final : public FileSystem {
       fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-      if (errno == ENOENT) return Status::NotFound(describe("no file", path, errno));
+      if (errno == ENOENT) {
+        // A symbolic link whose target is gone is not a missing file: the
+        // data it stood for cannot be read.
+        struct stat link {};
+        if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+          return Status::IoError("cannot open " + path.string() + ": a symbolic link to nothing");
+        }
+        return Status::NotFound(describe("no file", path, errno));
+      }
       return Status::IoError(describe("cannot open", path, errno));
     }
     struct stat info {};
@@ -85,7 +93,9 @@ class PosixFileSystem final : public FileSystem {
 
   EntryKind kind(const std::filesystem::path& path) const override {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return EntryKind::missing;
+    if (::stat(path.c_str(), &info) != 0) {
+      return errno == ENOENT || errno == ENOTDIR ? EntryKind::missing : EntryKind::unreachable;
+    }
     if (S_ISREG(info.st_mode)) return EntryKind::file;
     if (S_ISDIR(info.st_mode)) return EntryKind::directory;
     return EntryKind::other;

@@ -157,6 +157,17 @@ std::string cp1252_for_display(std::string_view bytes) {
   return out;
 }
 
+std::string utf8_for_display(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const std::optional<char32_t> cp = next_code_point(utf8, &pos);
+    const bool control = cp && (*cp < 0x20 || (*cp >= 0x7F && *cp < 0xA0));
+    append_utf8(cp && !control ? *cp : kReplacement, &out);
+  }
+  return out;
+}
+
 std::string utf8_to_cp1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());

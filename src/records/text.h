@@ -35,6 +35,12 @@ std::string cp1252_to_utf8(std::string_view bytes);
 // escape sequences to a terminal.
 std::string cp1252_for_display(std::string_view bytes);
 
+// A UTF-8 text typed by the user, to be shown: each byte that is not part of
+// a well-formed sequence and each control character (C0, DEL, C1) becomes
+// U+FFFD, so that whatever bytes an argument holds, what is printed is valid
+// UTF-8 on one line.
+std::string utf8_for_display(std::string_view utf8);
+
 // UTF-8 to Windows-1252; a character without a Windows-1252 byte becomes '?'.
 // Malformed UTF-8 sequences become '?' byte by byte.
 std::string utf8_to_cp1252(std::string_view utf8);

@@ -25,16 +25,26 @@ void add_row(std::string* out, const std::string& label, const std::string& valu
 
 }  // namespace
 
-std::string render_csv(const CompileResult& result, const Criteria& criteria) {
+std::string render_csv(const CompileResult& result) {
   std::string out;
   add_row(&out, "label", "value");
-  add_row(&out, "For Years:", criteria.start_year + " - " + criteria.end_year);
-  add_row(&out, "Lots Included:", std::to_string(result.totals.lots_included));
-  add_row(&out, "Head In:", std::to_string(result.totals.head_in));
-  add_row(&out, "Head Sold:", single_text(result.totals.head_sold));
-  for (const Figure& figure : figures_in_report_order(result.figures)) {
-    add_row(&out, figure.label, figure_text(figure));
+  const OperatorHeading heading = operator_heading(result.operator_record);
+  add_row(&out, "Report:", "Lot History Summary Report");
+  add_row(&out, "Operator:", heading.name);
+  for (const std::string& line : heading.address) add_row(&out, "Address:", line);
+  add_row(&out, "Phone:", heading.phone);
+  for (const auto& [label, text] : criteria_shown(result.criteria)) add_row(&out, label, text);
+  if (result.outcome == RunOutcome::report) {
+    add_row(&out, "Lots Included:", std::to_string(result.totals.lots_included));
+    add_row(&out, "Head In:", std::to_string(result.totals.head_in));
+    add_row(&out, "Head Sold:", single_text(result.totals.head_sold));
+    for (const Figure& figure : figures_in_report_order(result.figures)) {
+      add_row(&out, figure.label, figure_text(figure));
+    }
+  } else {
+    add_row(&out, "Message:", result.message);
   }
+  if (!result.reference_feed_notice.empty()) add_row(&out, "Note:", result.reference_feed_notice);
   for (const DirectoryVisit& visit : result.directories) {
     if (!visit.read) add_row(&out, kNotReadLabel, not_read_detail(visit));
   }

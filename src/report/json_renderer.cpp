@@ -13,6 +13,7 @@ const char* outcome_name(RunOutcome outcome) {
     case RunOutcome::start_year_missing: return "start_year_missing";
     case RunOutcome::end_year_missing: return "end_year_missing";
     case RunOutcome::default_directory_unusable: return "default_directory_unusable";
+    case RunOutcome::criterion_not_a_choice: return "criterion_not_a_choice";
   }
   return "";
 }
@@ -40,6 +41,16 @@ void write_criteria(JsonWriter& json, const Criteria& c) {
   json.key("directories").begin_array();
   for (const std::string& directory : c.further_directories) json.string(directory);
   json.end_array();
+  json.end_object();
+}
+
+void write_operator(JsonWriter& json, const OperatorRecord& record) {
+  const OperatorHeading heading = operator_heading(record);
+  json.begin_object();
+  json.key("name").string(heading.name);
+  json.key("address");
+  write_strings(json, heading.address);
+  json.key("phone").string(heading.phone);
   json.end_object();
 }
 
@@ -114,18 +125,19 @@ void write_directories(JsonWriter& json, const std::vector<DirectoryVisit>& dire
 
 }  // namespace
 
-std::string render_json(const CompileResult& result, const Criteria& criteria) {
+std::string render_json(const CompileResult& result) {
   JsonWriter json;
   json.begin_object();
   json.key("outcome").string(outcome_name(result.outcome));
   json.key("message").string(result.message);
+  json.key("operator");
+  write_operator(json, result.operator_record);
   json.key("criteria");
-  write_criteria(json, criteria);
+  write_criteria(json, result.criteria);
   json.key("year_warnings");
   write_strings(json, result.year_warnings);
   json.key("notices");
   write_strings(json, result.notices);
-  json.key("facility_box_emptied").boolean(result.facility_box_emptied);
   json.key("totals");
   write_totals(json, result.totals);
   json.key("figures");

@@ -86,6 +86,9 @@ std::vector<FigureRow> figure_rows(const SummaryFigures& f) {
 
 std::string shown(const std::string& cp1252) { return cp1252_for_display(cp1252); }
 
+// A criterion as entered, whatever bytes it holds: valid UTF-8 on one line.
+std::string entered(const std::string& utf8) { return utf8_for_display(utf8); }
+
 // "(123) 456 - 7890"; blank digits keep the punctuation.
 std::string phone_text(const std::string& digits) {
   std::string padded = digits;
@@ -96,6 +99,27 @@ std::string phone_text(const std::string& digits) {
 
 }  // namespace
 
+OperatorHeading operator_heading(const OperatorRecord& record) {
+  auto trimmed = [](const std::string& cp1252) { return shown(std::string(trim_spaces(cp1252))); };
+  return OperatorHeading{trimmed(record.operator_name),
+                         {trimmed(record.address_line_1), trimmed(record.address_line_2),
+                          trimmed(record.address_line_3)},
+                         phone_text(record.phone_digits)};
+}
+
+std::vector<std::pair<std::string, std::string>> criteria_shown(const Criteria& c) {
+  return {{"For Years:", entered(c.start_year) + " - " + entered(c.end_year)},
+          {"Origin:", entered(c.origin)},
+          {"Facility:", entered(c.facility)},
+          {"Age Started:", entered(c.age_started)},
+          {"Breed Type:", entered(c.breed_type)},
+          {"Gender:", entered(c.gender)},
+          {"In Weight:", entered(c.in_weight)},
+          {"Month Started:", entered(c.month_started)},
+          {"Diet Roughage %:", entered(c.diet_roughage)},
+          {"Ref. Feed:", entered(c.reference_feed)}};
+}
+
 std::vector<Figure> figures_in_report_order(const SummaryFigures& figures) {
   std::vector<Figure> order;
   for (const FigureRow& row : figure_rows(figures)) {
@@ -105,17 +129,21 @@ std::vector<Figure> figures_in_report_order(const SummaryFigures& figures) {
   return order;
 }
 
-std::vector<ReportLine> not_read_lines(const std::vector<DirectoryVisit>& directories) {
+std::vector<ReportLine> closing_lines(const CompileResult& result) {
   std::vector<ReportLine> lines;
-  for (const DirectoryVisit& visit : directories) {
-    if (visit.read) continue;
+  auto add = [&](std::string text) {
     if (lines.empty()) lines.push_back(ReportLine{});
-    lines.push_back(line({text_at(15, not_read_text(visit))}));
+    lines.push_back(line({text_at(15, std::move(text))}));
+  };
+  if (!result.reference_feed_notice.empty()) add(result.reference_feed_notice);
+  for (const DirectoryVisit& visit : result.directories) {
+    if (!visit.read) add(not_read_text(visit));
   }
   return lines;
 }
 
-Report lay_out_report(const CompileResult& result, const Criteria& c) {
+Report lay_out_report(const CompileResult& result) {
+  const Criteria& c = result.criteria;
   const OperatorRecord& op = result.operator_record;
   const RunTotals& t = result.totals;
   Report report;
@@ -125,17 +153,17 @@ Report lay_out_report(const CompileResult& result, const Criteria& c) {
   add(line({text_at(15, "ZEB Yardkeep"), text_at(65, shown(op.operator_name))}));
   add(line({text_at(15, "  Lot History Summary Report"), text_at(65, shown(op.address_line_1))}));
   add(line({text_at(65, shown(op.address_line_2))}));
-  add(line({text_at(15, "For Years:  "), text_at(0, c.start_year), text_at(0, " - "), text_at(0, c.end_year),
+  add(line({text_at(15, "For Years:  "), text_at(0, entered(c.start_year)), text_at(0, " - "), text_at(0, entered(c.end_year)),
             text_at(65, shown(op.address_line_3))}));
   add(line({text_at(65, phone_text(op.phone_digits))}));
   add(line({text_at(15, kRule)}));
   add(line({text_at(15, "Sort Criterea")}));
   add(line({text_at(15, "Lots Included:"), text_at(45, "Origin:"), text_at(75, "Facility:")}));
-  add(line({whole_value_at(20, t.lots_included), text_at(50, c.origin), text_at(80, result.facility_text)}));
+  add(line({whole_value_at(20, t.lots_included), text_at(50, entered(c.origin)), text_at(80, entered(c.facility))}));
   add(line({text_at(15, "Age Started:"), text_at(45, "Breed Type:"), text_at(75, "Gender:")}));
-  add(line({text_at(20, c.age_started), text_at(50, c.breed_type), text_at(80, c.gender)}));
+  add(line({text_at(20, entered(c.age_started)), text_at(50, entered(c.breed_type)), text_at(80, entered(c.gender))}));
   add(line({text_at(15, "In Weight:"), text_at(45, "Month Started:"), text_at(75, "Ref. Feed:")}));
-  add(line({text_at(20, c.in_weight), text_at(50, c.month_started), text_at(80, c.reference_feed)}));
+  add(line({text_at(20, entered(c.in_weight)), text_at(50, entered(c.month_started)), text_at(80, entered(c.reference_feed))}));
   add(line({text_at(15, kRule)}));
   add({});
   using S = FigureRow::Start;
@@ -144,7 +172,7 @@ Report lay_out_report(const CompileResult& result, const Criteria& c) {
     switch (row.start) {
       case S::head_in: l = line({text_at(15, "Head In:"), whole_value_at(30, t.head_in)}); break;
       case S::head_sold: l = line({text_at(15, "Head Sold:"), single_value_at(30, t.head_sold)}); break;
-      case S::reference_feed: l = line({text_at(15, "Ref. Feed:"), text_at(30, c.reference_feed)}); break;
+      case S::reference_feed: l = line({text_at(15, "Ref. Feed:"), text_at(30, entered(c.reference_feed))}); break;
       case S::note: l = line({text_at(15, "(Deads/Realizers In)")}); break;
       case S::figure:
       case S::empty: break;
@@ -153,7 +181,7 @@ Report lay_out_report(const CompileResult& result, const Criteria& c) {
     if (row.right) l.items.insert(l.items.end(), {text_at(45, row.right->label), figure_at(70, *row.right)});
     add(std::move(l));
   }
-  for (ReportLine& l : not_read_lines(result.directories)) add(std::move(l));
+  for (ReportLine& l : closing_lines(result)) add(std::move(l));
   return report;
 }
 

@@ -58,12 +58,11 @@ SummaryWindow::SummaryWindow(MessageBoxes& messages, SaveFileChooser& files, QWi
   setCentralWidget(surface_);
 }
 
-void SummaryWindow::show_report(const closeout::CompileResult& run, const closeout::Criteria& criteria,
+void SummaryWindow::show_report(const closeout::CompileResult& run,
                         char decimal_separator) {
   run_ = run;
-  criteria_ = criteria;
   lines_.clear();
-  for (const std::string& line : closeout::render_text_lines(closeout::lay_out_report(run, criteria), decimal_separator)) {
+  for (const std::string& line : closeout::render_text_lines(closeout::lay_out_report(run), decimal_separator)) {
     lines_ << QString::fromStdString(line);
   }
   surface_->setPlainText(lines_.join(u'\n'));
@@ -145,7 +144,7 @@ void SummaryWindow::saveCsv_Click() {
   const QString path =
       choose_file(QStringLiteral("Save as CSV"), QStringLiteral(".csv"), QStringLiteral("CSV files (*.csv)"));
   if (path.isEmpty()) return;
-  const std::string csv = closeout::render_csv(run_, criteria_);
+  const std::string csv = closeout::render_csv(run_);
   QSaveFile file(path);
   if (file.open(QIODevice::WriteOnly) &&
       file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&

@@ -23,9 +23,7 @@ class SummaryWindow : public QMainWindow {
   // Replaces what the window shows by the report of this run (outcome
   // report), shown from its top; the window is sized to the report's width
   // (and height, as far as the screen allows; taller reports scroll).
-  // The criteria are those of the run, for the CSV copy.
-  void show_report(const closeout::CompileResult& run, const closeout::Criteria& criteria,
-                   char decimal_separator);
+  void show_report(const closeout::CompileResult& run, char decimal_separator);
   // The report's text lines as shown.
   const QStringList& report_lines() const { return lines_; }
 
@@ -43,6 +41,5 @@ class SummaryWindow : public QMainWindow {
   SaveFileChooser& files_;
   QPlainTextEdit* surface_;
   closeout::CompileResult run_;
-  closeout::Criteria criteria_;
   QStringList lines_;
 };

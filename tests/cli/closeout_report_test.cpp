@@ -1,18 +1,21 @@
 // Runs the real closeout-report program and checks what a user sees: the
 // exit status, standard output and standard error.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "compile/compile_run.h"
-#include "support/data_directory_writer.h"
 #include "records/directory_list.h"
+#include "records/lot_record.h"
 #include "report/report_layout.h"
 #include "report/text_renderer.h"
+#include "support/data_directory_writer.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
+#include "tools/record_writer/record_writer.h"
 
 namespace closeout {
 namespace {
@@ -63,7 +66,7 @@ TEST_F(CloseoutReportTest, PrintsTheReportAsTheSummaryWindowShowsIt) {
   criteria.gender = "Steers";
   CompileEnvironment env;
   env.drives.set('C', drive_.path());
-  EXPECT_EQ(result.out, render_text(lay_out_report(run_compile(criteria, env), criteria)));
+  EXPECT_EQ(result.out, render_text(lay_out_report(run_compile(criteria, env))));
 
   std::istringstream lines(result.out);
   std::vector<std::string> printed;
@@ -86,11 +89,129 @@ TEST_F(CloseoutReportTest, DirectoriesNotReadAreToldOnStandardErrorToo) {
   EXPECT_NE(result.out.find("\n" + std::string(14, ' ') + "Not read: C:\\GONE (not found)\n"), std::string::npos);
 }
 
-TEST_F(CloseoutReportTest, NoLotsExitsThreeWithTheMessage) {
+TEST_F(CloseoutReportTest, NoLotsExitsThreeWithTheMessageInEveryFormat) {
   ProgramRun result = run({"--start", "2010", "--end", "2012"});
   EXPECT_EQ(result.status, 3);
-  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.out, "There were no lots that fit your criterea.\n");
+  EXPECT_EQ(result.err, "");
+
+  result = run({"--start", "2010", "--end", "2012", "--format", "csv"});
+  EXPECT_EQ(result.status, 3);
+  EXPECT_NE(result.out.find("\r\nFor Years:,2010 - 2012\r\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\r\nMessage:,There were no lots that fit your criterea.\r\n"), std::string::npos);
   EXPECT_EQ(result.err, "There were no lots that fit your criterea.\n");
+}
+
+// Scripts get a whole JSON document whatever the outcome, the exit status
+// telling the outcome as in the other formats.
+TEST_F(CloseoutReportTest, JsonForEveryOutcome) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* outcome;
+  };
+  const Case cases[] = {
+      {{"--start", "2003", "--end", "2005"}, 0, "report"},
+      {{"--start", "2010", "--end", "2012"}, 3, "no_lots"},
+      {{"--start", "", "--end", "2005"}, 1, "start_year_missing"},
+      {{"--start", "2003", "--end", "x"}, 1, "end_year_missing"},
+      {{"--start", "2003", "--end", "2005", "--default-dir", "C:\\ELSEWHERE"}, 1, "default_directory_unusable"},
+      {{"--start", "2003", "--end", "2005", "--gender", "steer"}, 2, "criterion_not_a_choice"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--format", "json"});
+    const ProgramRun result = run(args);
+    EXPECT_EQ(result.status, c.status) << c.outcome;
+    EXPECT_EQ(result.out.rfind("{\n  \"outcome\": \"" + std::string(c.outcome) + "\",\n  \"message\": ", 0), 0u)
+        << result.out;
+    // The heading comes from the default directory, where it could be found.
+    const bool heading = c.status != 2 && std::string(c.outcome) != "default_directory_unusable";
+    EXPECT_EQ(result.out.find("\"name\": \"Prairie Feeders\"") != std::string::npos, heading) << c.outcome;
+    EXPECT_EQ(result.out.back(), '\n');
+  }
+}
+
+TEST_F(CloseoutReportTest, ChoicesInAnyCaseAndOtherTextsRefused) {
+  ProgramRun result = run({"--start", "03", "--end", "05", "--gender", " steers", "--month", "MARCH"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("For Years:  2003 - 2005"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find(std::string(79, ' ') + "Steers\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("March"), std::string::npos);
+
+  for (const std::vector<std::string>& wrong : {std::vector<std::string>{"--gender", "steerz"},
+                                                 {"--month", "Mar"},
+                                                 {"--in-weight", "650"},
+                                                 {"--facility", "open lots"},
+                                                 {"--age", "young"}}) {
+    std::vector<std::string> args{"--start", "2003", "--end", "2005"};
+    args.insert(args.end(), wrong.begin(), wrong.end());
+    result = run(args);
+    EXPECT_EQ(result.status, 2) << wrong[0];
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("is not one of the choices"), std::string::npos) << result.err;
+  }
+}
+
+TEST_F(CloseoutReportTest, AnEndYearBeforeTheStartYearIsToldAndOnlyTheStartYearRead) {
+  const ProgramRun result = run({"--start", "2004", "--end", "2003"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "Only 2004 is read: the end year is before the start year\n");
+  EXPECT_NE(result.out.find("For Years:  2004 - 2003"), std::string::npos);
+}
+
+// The report file is replaced whole, in every outcome that prints
+// something; a data file of the run is never written.
+TEST_F(CloseoutReportTest, TheOutputFileIsReplacedWholeAndNeverADataFile) {
+  const std::filesystem::path reports = drive_.path() / "reports";
+  std::filesystem::create_directory(reports);
+  const std::filesystem::path report = reports / "report.txt";
+  record_writer::write_bytes(report, std::vector<std::uint8_t>{'o', 'l', 'd'});
+  ProgramRun result = run({"--start", "2010", "--end", "2012", "--output", report.string()});
+  EXPECT_EQ(result.status, 3);
+  EXPECT_EQ(file_text(report), "There were no lots that fit your criterea.\n");
+  result = run({"--start", "2003", "--end", "2005", "--output", report.string()});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(file_text(report).find("Lot History Summary Report"), std::string::npos);
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(reports)) ++files;
+  EXPECT_EQ(files, 1u) << "no temporary file left beside the report";
+
+  const std::filesystem::path lot_file = drive_.path() / "DEREZEZ" / kLotFileName;
+  const std::string before = file_text(lot_file);
+  for (const std::string& target : {lot_file.string(), (drive_.path() / "DEREZEZ" / "LOTFILE.YBX").string(),
+                                    (drive_.path() / "DEREZEZ" / ".." / "DEREZEZ" / "maildata.ybx").string()}) {
+    result = run({"--start", "2003", "--end", "2005", "--output", target});
+    EXPECT_EQ(result.status, 2) << target;
+    EXPECT_NE(result.err.find("is a data file of the run"), std::string::npos) << result.err;
+  }
+  EXPECT_EQ(file_text(lot_file), before);
+}
+
+TEST_F(CloseoutReportTest, SavedDirectoriesComeFromTheDefaultDirectory) {
+  test_support::DataDirectoryFiles pen;
+  pen.lots = {closed_lot("P")};
+  test_support::write_data_directory(drive_.path() / "PEN2", pen);
+  DirectoryBoxes boxes;
+  boxes[0] = "C:\\PEN2";
+  ASSERT_TRUE(save_directory_list(drive_.path() / "DEREZEZ" / kDirectoryListFileName, boxes).ok());
+  ProgramRun result = run({"--start", "2003", "--end", "2005", "--saved-directories", "--dir", "C:\\GONE"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("\n" + std::string(19, ' ') + " 4\n"), std::string::npos) << result.out;  // 3 + 1 lots
+  EXPECT_NE(result.err.find("Not read: C:\\GONE (not found)"), std::string::npos) << result.err;
+}
+
+// A folder that holds no lot file is most likely a mistyped directory.
+TEST_F(CloseoutReportTest, AFolderWithoutALotFileIsNamed) {
+  std::filesystem::create_directories(drive_.path() / "NOTES");
+  test_support::DataDirectoryFiles empty_yard;
+  test_support::write_data_directory(drive_.path() / "EMPTY", empty_yard);
+  record_writer::write_bytes(drive_.path() / "EMPTY" / kLotFileName, {});
+  const ProgramRun result = run({"--start", "2003", "--end", "2005", "--dir", "D:\\X", "--dir", "C:\\NOTES",
+                                 "--dir", "C:\\EMPTY"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.out.find("Not read: C:\\NOTES (no lot file)"), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find("EMPTY"), std::string::npos) << "an empty lot file is a yard with no lots";
 }
 
 TEST_F(CloseoutReportTest, FailuresExitOneWithAClearMessage) {
@@ -104,7 +225,7 @@ TEST_F(CloseoutReportTest, FailuresExitOneWithAClearMessage) {
       {{"--start", "2003", "--end", "2005", "--default-dir", "C:\\ELSEWHERE"},
        "The default data directory C:\\ELSEWHERE could not be found"},
       {{"--start", "2003", "--end", "2005", "--output", "/nonexistent/folder/report.txt"},
-       "closeout-report: the report could not be written to /nonexistent/folder/report.txt\n"},
+       "closeout-report: cannot write /nonexistent/folder/report.txt: No such file or directory\n"},
   };
   for (const Case& c : cases) {
     ProgramRun result = run(c.args);

@@ -70,6 +70,19 @@ TEST_F(HostileTextsTest, TheTextReportShowsRecordTextsAsWindows1252) {
   EXPECT_NE(text.err.find("B\xC3\x89" "AD"), std::string::npos) << text.err;
 }
 
+// Arguments are typed by a user or built by a script: whatever bytes they
+// hold, the text report is valid UTF-8 with no control character in a line.
+TEST_F(HostileTextsTest, TheTextReportIsValidUtf8WhateverTheArgumentsHold) {
+  const Output text = run("text", {"--ref-feed", "\xE9t\x1B[31m\xC3", "--origin", ""});
+  ASSERT_EQ(text.status, kExitReport) << text.err;
+  EXPECT_TRUE(fuzz::is_valid_utf8(text.out));
+  for (char c : text.out) EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\n') << int{c};
+  EXPECT_NE(text.out.find("\xEF\xBF\xBDt\xEF\xBF\xBD[31m\xEF\xBF\xBD"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("Not read: C:\\PEN \"2\", NORTH\xEF\xBF\xBDSIDE (not found)"), std::string::npos) << text.out;
+  EXPECT_TRUE(fuzz::is_valid_utf8(text.err));
+  EXPECT_EQ(text.err.find('\x1B'), std::string::npos) << text.err;
+}
+
 TEST_F(HostileTextsTest, JsonIsValidUtf8WithEveryControlByteEscaped) {
   // An entry from a terminal that is not UTF-8: the lone byte 0xE9.
   const Output json = run("json", {"--roughage", "\xE9" "20"});

@@ -24,7 +24,7 @@ TEST(ReportCommandOptionsTest, EachOptionFillsItsControlExactly) {
                                    "D:\\YARD", "--format", "json", "--output", "out.json"});
   const Criteria& c = o.criteria;
   EXPECT_EQ((std::array<std::string, 4>{c.start_year, c.end_year, c.origin, c.diet_roughage}),
-            (std::array<std::string, 4>{"  03", "2005", "-Texas ", ""}));
+            (std::array<std::string, 4>{"2003", "2005", "-Texas ", ""}));  // the years completed
   EXPECT_EQ((std::array<std::string, 7>{c.facility, c.age_started, c.gender, c.in_weight, c.month_started,
                                         c.reference_feed, c.breed_type}),
             (std::array<std::string, 7>{"Open Lot", "Calves", "Steers", "600", "May", "corn", "Beef"}));
@@ -52,9 +52,35 @@ TEST(ReportCommandOptionsTest, DirectoriesFillTheBoxesInOrderBlanksKeepTheirPlac
   EXPECT_EQ(o.criteria.further_directories[3], "");
 }
 
-TEST(ReportCommandOptionsTest, DrivesMapLetters) {
-  ReportCommandOptions o = parsed({"--start", "1", "--end", "2", "--drive", "d=/srv/yard", "--drive", "D=/srv/other"});
-  EXPECT_EQ(o.drives.folder('D'), std::filesystem::path("/srv/other"));
+TEST(ReportCommandOptionsTest, YearsAreCompletedAsTheWindowCompletesThem) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"10", "2010"}, {" 79 ", "2079"}, {"81", "1981"}, {"80", "80"}, {"2019", "2019"}, {"  2019 ", "2019"}, {"", ""}};
+  for (const auto& [given, completed] : cases) {
+    const ReportCommandOptions o = parsed({"--start", given, "--end", given});
+    EXPECT_EQ(o.criteria.start_year, completed) << given;
+    EXPECT_EQ(o.criteria.end_year, completed) << given;
+  }
+}
+
+TEST(ReportCommandOptionsTest, DrivesMapLettersAndADashIsStandardOutput) {
+  ReportCommandOptions o = parsed({"--start", "1", "--end", "2", "--drive", "d=/srv/yard", "--drive", "E=/srv/other",
+                                   "--output", "-"});
+  EXPECT_EQ(o.drives.folder('D'), std::filesystem::path("/srv/yard"));
+  EXPECT_EQ(o.drives.folder('E'), std::filesystem::path("/srv/other"));
+  EXPECT_FALSE(o.output_file);
+}
+
+TEST(ReportCommandOptionsTest, SavedDirectoriesComeFirstSixteenInAll) {
+  Criteria criteria;
+  std::string error;
+  const std::vector<std::string> saved = {"C:\\PEN2" + std::string(18, ' '), std::string(25, ' '), "PEN3"};
+  ASSERT_TRUE(fill_further_directories(saved, {"C:\\X", ""}, &criteria, &error));
+  EXPECT_EQ(criteria.further_directories[0], saved[0]);
+  EXPECT_EQ(criteria.further_directories[1], "PEN3");
+  EXPECT_EQ(criteria.further_directories[2], "C:\\X");
+  EXPECT_EQ(criteria.further_directories[3], "");
+  EXPECT_FALSE(fill_further_directories(saved, std::vector<std::string>(15, "C:\\Y"), &criteria, &error));
+  EXPECT_EQ(error, "at most 16 further directories: 2 saved and 15 --dir given");
 }
 
 TEST(ReportCommandOptionsTest, UsageErrors) {
@@ -77,7 +103,8 @@ TEST(ReportCommandOptionsTest, UsageErrors) {
       {{"--start", "1", "--start", "2", "--end", "2"}, "--start is given twice"},
       {{"--start", "1", "--end", "2", "--format", "xml"}, "--format is text, csv or json, not \"xml\""},
       {{"--start", "1", "--end", "2", "--drive", "CC"}, "a drive is given as LETTER=FOLDER"},
-      {sixteen_dirs, "at most 16 --dir options"},
+      {sixteen_dirs, "at most 16 further directories: 17 --dir given"},
+      {{"--start", "1", "--end", "2", "--drive", "d=/a", "--drive", "D=/b"}, "--drive D is given twice"},
   };
   for (const Case& c : cases) {
     ReportCommandOptions options;
@@ -93,9 +120,10 @@ TEST(ReportCommandOptionsTest, HelpNeedsNothingElseAndNamesEveryOption) {
   const std::string usage = report_command_usage();
   for (const char* option : {"--start", "--end", "--origin", "--facility", "--age", "--gender", "--in-weight",
                              "--month", "--ref-feed", "--breed", "--roughage", "--default-dir", "--dir", "--drive",
-                             "--format", "--output", "--help"}) {
-    EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
+                             "--saved-directories", "--format", "--output", "-h,", "--help"}) {
+    EXPECT_NE(usage.find(std::string(" ") + option + " "), std::string::npos) << option;
   }
+  for (const char* status : {"  0  ", "  1  ", "  2  ", "  3  "}) EXPECT_NE(usage.find(status), std::string::npos);
 }
 
 }  // namespace

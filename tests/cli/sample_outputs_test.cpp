@@ -33,6 +33,9 @@ const std::vector<SampleCase>& sample_cases() {
                     "--facility", "Open Lot", "--roughage", "15", "--origin", ""}, 0},
       {"classes", {"--start", "14", "--end", "2023", "--dir", "C:\\PEN2", "--dir", "\\PEN3", "--age", "Yearling",
                    "--breed", "Beef", "--in-weight", "700", "--ref-feed", " Corn", "--month", ""}, 0},
+      // Choices in another case, a reference feed that no ration names.
+      {"notices", {"--start", "19", "--end", "23", "--gender", " heifers", "--month", "OCTOBER", "--ref-feed", "cron"},
+       0},
       {"no_lots", {"--start", "1990", "--end", "1991"}, 3},
       {"no_year", {"--start", "2014", "--end", ""}, 1},
   };

@@ -71,6 +71,32 @@ TEST_F(CompileRunTest, ReadsTheDefaultDirectoryThenTheBoxesFromTheLast) {
   EXPECT_EQ(again.totals.head_in, 600);
 }
 
+// Nothing that stands where data should be is taken for a missing, empty
+// file or folder: a symbolic link to nothing and a folder name too long for
+// the system could not be read, and the user is told why.
+TEST_F(CompileRunTest, DanglingLinksAndUnreachableFoldersCouldNotBeRead) {
+  write_lots("DEREZEZ", 1);
+  write_lots("LINKED", 2);
+  std::filesystem::create_symlink(drive_.path() / "gone.ybx", drive_.path() / "LINKED" / kMarketFileName);
+  write_lots("NOLOTS", 0);
+  std::filesystem::create_symlink(drive_.path() / "gone.ybx", drive_.path() / "NOLOTS" / kLotFileName);
+  criteria_.further_directories[0] = "C:\\" + std::string(300, 'Y');
+  criteria_.further_directories[1] = "C:\\LINKED";
+  criteria_.further_directories[2] = "C:\\NOLOTS";
+  const CompileResult result = run();
+  ASSERT_EQ(result.outcome, RunOutcome::report);
+  ASSERT_EQ(result.directories.size(), 4u);
+  for (std::size_t i = 1; i < 4; ++i) {
+    const DirectoryVisit& visit = result.directories[i];
+    EXPECT_FALSE(visit.read) << visit.text;
+    EXPECT_EQ(visit.reason, NotReadReason::could_not_be_read) << visit.text << ": " << visit.detail;
+  }
+  EXPECT_NE(result.directories[1].detail.find("symbolic link"), std::string::npos) << result.directories[1].detail;
+  EXPECT_NE(result.directories[2].detail.find("symbolic link"), std::string::npos) << result.directories[2].detail;
+  EXPECT_NE(result.directories[3].detail.find("too long"), std::string::npos) << result.directories[3].detail;
+  EXPECT_EQ(result.totals.lots_included, 1);
+}
+
 TEST_F(CompileRunTest, NoDirectoryIsReadTwice) {
   write_lots("DEREZEZ", 1);
   write_lots("DEREZEZ/PEN", 2);
@@ -226,7 +252,7 @@ TEST_F(CompileRunTest, YearBoxes) {
       {"1850", "", RunOutcome::end_year_missing, {start_message}, 0},
       {"2000", "20x5", RunOutcome::end_year_missing, {}, 0},
       {"1850", "1870", RunOutcome::report, {start_message, end_message}, 1},
-      {"2004", "2001", RunOutcome::report, {}, 1},              // the end year becomes 2004
+      {"2004", "2001", RunOutcome::report, {"Only 2004 is read: the end year is before the start year"}, 1},
       {"year 2001", "  2004", RunOutcome::report, {}, 2},       // the last four characters
       // "001 " reads as the number 1: a warning, and the texts compare "001 " <= "1860" <= "2004".
       {" 2001 ", "2004", RunOutcome::report, {start_message}, 3},
@@ -279,22 +305,60 @@ TEST_F(CompileRunTest, NoHeadInIsNoLots) {
   EXPECT_EQ(result.totals.lots_included, 1);
 }
 
-TEST_F(CompileRunTest, AnUnknownFacilityEmptiesTheBoxAndFiltersNothing) {
+// A choice box counts as the choice it names in any case and with spaces
+// around it, and is shown as that choice; any other text stops the run
+// before anything is read, naming the box and its choices.
+TEST_F(CompileRunTest, ChoiceBoxesTakeOnlyTheirChoices) {
   DataDirectoryFiles files;
   files.facilities = {FacilityRecord{"PEN", 0.99f}};
   files.lots = {closed_lot("A")};
   files.lots[0].facility_name = "PEN";
   write_lots("DEREZEZ", 0, files);
-  criteria_.facility = "open lot";
-  CompileResult result = run();
-  EXPECT_TRUE(result.facility_box_emptied);
-  EXPECT_EQ(result.facility_text, "");
-  EXPECT_EQ(result.totals.lots_included, 1);
+  struct Case {
+    std::string Criteria::*box;
+    const char* text;
+    const char* applied;  // null: the run stops
+    RunOutcome outcome;
+  };
+  const Case cases[] = {
+      {&Criteria::facility, " open lot ", "Open Lot", RunOutcome::no_lots},  // PEN is a windbreak
+      {&Criteria::facility, "WINDBREAK", "Windbreak", RunOutcome::report},
+      {&Criteria::gender, "steers", "Steers", RunOutcome::report},
+      {&Criteria::month_started, "march", "March", RunOutcome::report},
+      {&Criteria::age_started, "yearling", "Yearling", RunOutcome::report},
+      {&Criteria::age_started, "CALVES ", "Calves", RunOutcome::no_lots},
+      {&Criteria::breed_type, "beef X dairy", "Beef x Dairy", RunOutcome::no_lots},
+      {&Criteria::in_weight, " 400", "400", RunOutcome::report},
+      {&Criteria::facility, "open lots", nullptr, RunOutcome::criterion_not_a_choice},
+      {&Criteria::gender, "steer", nullptr, RunOutcome::criterion_not_a_choice},
+      {&Criteria::in_weight, "650", nullptr, RunOutcome::criterion_not_a_choice},
+      {&Criteria::month_started, "Mar", nullptr, RunOutcome::criterion_not_a_choice},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Criteria criteria = criteria_;
+    criteria.*c.box = c.text;
+    test_support::FaultyFileSystem fs;
+    CompileEnvironment env = env_;
+    env.fs = &fs;
+    const CompileResult result = run_compile(criteria, env);
+    EXPECT_EQ(result.outcome, c.outcome) << result.message;
+    if (c.applied) {
+      EXPECT_EQ(result.criteria.*c.box, c.applied);
+    } else {
+      EXPECT_EQ(result.directories.size(), 0u);
+      EXPECT_TRUE(fs.opens().empty());
+    }
+  }
 
-  criteria_.facility = "Open Lot";
-  result = run();
-  EXPECT_FALSE(result.facility_box_emptied);
-  EXPECT_EQ(result.outcome, RunOutcome::no_lots);
+  criteria_.in_weight = "650";
+  criteria_.breed_type = "Angus";
+  const CompileResult result = run();
+  EXPECT_EQ(result.message,
+            "In-Weight: \"650\" is not one of the choices 400, 500, 600, 700, 800, 900 or 1000. Choose one or "
+            "leave the box blank.\n"
+            "Breed Type: \"Angus\" is not one of the choices Beef, Beef x Dairy, Dairy or Brahma x. Choose one or "
+            "leave the box blank.");
 }
 
 TEST_F(CompileRunTest, TheRunNeverWritesADataDirectory) {

@@ -107,7 +107,7 @@ class HostileRecordsTest : public ::testing::TestWithParam<ReadStrategy> {
         EXPECT_TRUE(std::isfinite(figure.value)) << figure.label;
       }
     }
-    for (const ReportLine& line : lay_out_report(result, criteria_).lines) {
+    for (const ReportLine& line : lay_out_report(result).lines) {
       for (const ReportItem& item : line.items) {
         const std::string text = item_text(item);
         for (const char* bad : {"inf", "Inf", "nan", "NaN"}) EXPECT_EQ(text.find(bad), std::string::npos) << text;
@@ -381,8 +381,9 @@ TEST_P(HostileRecordsTest, ADirectoryWhereADataFileShouldBeIsNotRead) {
   std::filesystem::create_directories(hostile());
   const CompileResult result = run_compile(criteria_, env_);
   ASSERT_EQ(result.outcome, RunOutcome::report);
-  ASSERT_EQ(result.notices.size(), 1u);
-  EXPECT_NE(result.notices[0].find("directory"), std::string::npos) << result.notices[0];
+  ASSERT_FALSE(result.notices.empty());
+  EXPECT_EQ(result.notices.back().rfind("The operator's name and address could not be read", 0), 0u);
+  EXPECT_NE(result.notices.back().find("directory"), std::string::npos) << result.notices.back();
 }
 
 // Bytes this process has read through read() and pread() so far, by

@@ -44,12 +44,13 @@ class LotAccumulationTest : public ::testing::Test {
     Criteria criteria;
     criteria.reference_feed = reference_feed;
     AccumulationInput input{&fs_, directory, &lot_file, &lots, parse_criteria(criteria).reference_feed};
-    return accumulate_directory(RecordByRecordReader(), input, &totals_);
+    return accumulate_directory(RecordByRecordReader(), input, &totals_, &feed_found_);
   }
 
   test_support::TempDir dir_;
   test_support::FaultyFileSystem fs_;
   RunTotals totals_;
+  bool feed_found_ = false;
 };
 
 TEST_F(LotAccumulationTest, OneLotsTotalsAreItsOwnFields) {
@@ -147,6 +148,7 @@ TEST_F(LotAccumulationTest, ReferenceFeedMatchesNamesIgnoringCaseOnBothSides) {
                  feed_issue("Corn", "PEN2", "-1000", "-1000"), feed_issue("Hay", "PEN1", "-1000", "-1000"),
                  feed_issue("corn", "PEN1", "", "abc")};
   ASSERT_TRUE(accumulate(files, "corn        ").ok());
+  EXPECT_TRUE(feed_found_);
   EXPECT_EQ(totals_.reference_feed_factor, 56);
   EXPECT_DOUBLE_EQ(totals_.reference_feed_pounds, 12.5 * 56);
   EXPECT_DOUBLE_EQ(totals_.reference_feed_cost, 44.5);

@@ -75,22 +75,21 @@ class LotFiltersTest : public ::testing::Test {
   test_support::FaultyFileSystem fs_;
 };
 
-TEST(FacilityChoiceTest, OnlyExactTextsNameAFacilityType) {
+TEST(FacilityChoiceTest, TextsNameAFacilityTypeTrimmedAndInAnyCase) {
   struct Case {
     const char* text;
     bool known;
     float factor;
   };
   const Case cases[] = {{"Open Lot", true, 0.97f},  {"Windbreak", true, 0.99f}, {"Shelter", true, 1.0f},
-                        {"Confinement", true, 0.9f}, {"open lot", false, 0},    {" Shelter", false, 0},
-                        {"Shelter ", false, 0},      {"Barn", false, 0}};
+                        {"Confinement", true, 0.9f}, {"open lot", true, 0.97f}, {" Shelter", true, 1.0f},
+                        {"Shelter ", true, 1.0f},    {"Barn", false, 0},        {"Open  Lot", false, 0}};
   for (const Case& c : cases) {
     const ParsedCriteria parsed = parse_criteria(criteria_with(&Criteria::facility, c.text));
     ASSERT_EQ(parsed.facility != nullptr, c.known) << c.text;
     if (c.known) {
       EXPECT_EQ(parsed.facility->factor, c.factor) << c.text;
     }
-    EXPECT_EQ(parsed.facility_text, c.text);
   }
 }
 
@@ -123,8 +122,8 @@ TEST_F(LotFiltersTest, FacilityFilterFirstMatchingRecordDecides) {
   bool ran = false;
   EXPECT_EQ(kept_by_facility({windy, open, unknown}, facilities, "Open Lot", &ran), (Names{"OPEN", "UNKNOWN"}));
   EXPECT_TRUE(ran);
-  EXPECT_EQ(kept_by_facility({windy, open, unknown}, facilities, "open lot", &ran),
-            (Names{"WINDY", "OPEN", "UNKNOWN"}));
+  EXPECT_EQ(kept_by_facility({windy, open, unknown}, facilities, "  open lot", &ran), (Names{"OPEN", "UNKNOWN"}));
+  EXPECT_EQ(kept_by_facility({windy, open, unknown}, facilities, "", &ran), (Names{"WINDY", "OPEN", "UNKNOWN"}));
   EXPECT_FALSE(ran);
 }
 
@@ -151,7 +150,7 @@ TEST_F(LotFiltersTest, AgeStartedComparesCodesCaseSensitively) {
     Names kept;
   };
   const Case cases[] = {{"Yearling", {"Y"}},     {" Calves ", {"C"}},    {"Mature", {}},
-                        {"yearling", {"BLANK"}}, {"Unknown", {"BLANK"}}};
+                        {"yearling", {"Y"}}, {"Unknown", {"BLANK"}}};
   for (const Case& c : cases) {
     bool ran = false;
     EXPECT_EQ(kept({yearling, upper, calf, blank}, &age_started_filter, &Criteria::age_started, c.text, &ran), c.kept)
@@ -173,7 +172,7 @@ TEST_F(LotFiltersTest, BreedTypeComparesFactorsAsSevenDigitTexts) {
     Names kept;
   };
   const Case cases[] = {{"Beef", {"BEEF"}},           {"Beef x Dairy", {"CROSS"}}, {"Dairy", {"DAIRY"}},
-                        {" Brahma x ", {"BRAHMA"}},   {"brahma x", {}},            {"Angus", {}}};
+                        {" Brahma x ", {"BRAHMA"}},   {"brahma x", {"BRAHMA"}},            {"Angus", {}}};
   for (const Case& c : cases) {
     bool ran = false;
     EXPECT_EQ(kept(lots, &breed_type_filter, &Criteria::breed_type, c.text, &ran), c.kept) << c.text;
@@ -206,7 +205,7 @@ TEST_F(LotFiltersTest, Gender) {
       {"Heifers", {"HEIFERS"}, true},
       {"Bulls", {"BULLS"}, true},
       {"Mixed", {"STEERBULL", "BULLS", "MIXED"}, true},
-      {"steers", {"STEERS", "STEERBULL", "HALF", "HEIFERS", "BULLS", "MIXED", "NONE", "NEGATIVE"}, false},
+      {"steers", {"STEERS", "NEGATIVE"}, true},
       {"Steer", {"STEERS", "STEERBULL", "HALF", "HEIFERS", "BULLS", "MIXED", "NONE", "NEGATIVE"}, false},
   };
   for (const Case& c : cases) {

@@ -143,7 +143,7 @@ TEST_P(PinnedArithmeticTest, ThirtyTwoBitFiguresRoundFromTheFloatQuotient) {
     ASSERT_TRUE(figure) << c.label;
     EXPECT_TRUE(figure->available);
     EXPECT_EQ(figure->value, c.value) << std::setprecision(17) << figure->value << " for " << c.value;
-    const std::string printed = printed_after(render_text(lay_out_report(result, criteria_)), c.label);
+    const std::string printed = printed_after(render_text(lay_out_report(result)), c.label);
     EXPECT_EQ(printed, c.text) << "a double quotient would print " << c.text_64;
   }
 }
@@ -217,7 +217,7 @@ TEST_P(PinnedArithmeticTest, GradeCountsAtTheSixteenBitLimitsAreSummedExactly) {
   EXPECT_EQ(lowest.totals.yg45_head, -65536);
   EXPECT_FALSE(lowest.figures.percent_choice);
   EXPECT_FALSE(lowest.figures.percent_yg45);
-  const std::string report = render_text(lay_out_report(lowest, criteria_));
+  const std::string report = render_text(lay_out_report(lowest));
   EXPECT_EQ(report.find("Percent Choice:"), std::string::npos) << report;
   EXPECT_EQ(report.find("Percent YG 4 & 5:"), std::string::npos) << report;
 }

@@ -72,15 +72,14 @@ std::string visits(const CompileResult& result) {
   return out.str();
 }
 
-void expect_same(const CompileResult& reference, const CompileResult& indexed, const Criteria& criteria) {
+void expect_same(const CompileResult& reference, const CompileResult& indexed) {
   EXPECT_EQ(indexed.outcome, reference.outcome);
   EXPECT_EQ(indexed.message, reference.message);
   EXPECT_EQ(visits(indexed), visits(reference));
   EXPECT_EQ(bits(indexed.totals), bits(reference.totals));
-  EXPECT_EQ(indexed.facility_text, reference.facility_text);
-  EXPECT_EQ(indexed.facility_box_emptied, reference.facility_box_emptied);
+  EXPECT_EQ(indexed.reference_feed_notice, reference.reference_feed_notice);
   EXPECT_EQ(indexed.notices, reference.notices);
-  EXPECT_EQ(render_text(lay_out_report(indexed, criteria)), render_text(lay_out_report(reference, criteria)));
+  EXPECT_EQ(render_text(lay_out_report(indexed)), render_text(lay_out_report(reference)));
 }
 
 // Draws the parts of a generated operation.
@@ -227,16 +226,16 @@ Criteria drawn_criteria(Draw& draw) {
   auto maybe = [&](const std::vector<std::string>& values) { return draw.chance(60) ? "" : draw.one_of(values); };
   criteria.origin = maybe({" texas ", "Dodge City", "nowhere"});
   criteria.facility = maybe({"Open Lot", "Windbreak", "Shelter", "open lot"});
-  criteria.age_started = maybe({"Calves", "Yearling", "Long Yearlings", "Mature", "Kids"});
+  criteria.age_started = maybe({"Calves", "Yearling", "Long Yearlings", "Mature", "mature"});
   criteria.gender = maybe({"Heifers", "Steers", "Bulls", "Mixed", "steers"});
-  criteria.in_weight = maybe({"400", "500", "600", "700", "800", "900", "1000", "450"});
+  criteria.in_weight = maybe({"400", "500", "600", "700", "800", "900", "1000", " 900 "});
   criteria.month_started = maybe({"January", "March", "October"});
   criteria.reference_feed = draw.chance(25) ? "" : draw.one_of(std::vector<std::string>{"corn", " Corn ", "CORN", "hay", "oats"});
-  criteria.breed_type = maybe({"Beef", "Beef x Dairy", "Dairy", "Brahma x", "Exotic"});
+  criteria.breed_type = maybe({"Beef", "Beef x Dairy", "Dairy", "Brahma x", "dairy"});
   return criteria;
 }
 
-class IndexedAccumulationTest : public ::testing::Test {
+class ReadStrategiesTest : public ::testing::Test {
  protected:
   // An operation of up to four directories; PEN1 may be listed twice and a
   // box may name a directory that does not exist.
@@ -269,14 +268,14 @@ class IndexedAccumulationTest : public ::testing::Test {
   CompileResult expect_same_runs(const Criteria& criteria, const FaultyFileSystem& reference_fs,
                                  const FaultyFileSystem& indexed_fs) const {
     CompileResult reference = run(criteria, ReadStrategy::record_by_record, reference_fs);
-    expect_same(reference, run(criteria, ReadStrategy::indexed, indexed_fs), criteria);
+    expect_same(reference, run(criteria, ReadStrategy::indexed, indexed_fs));
     return reference;
   }
 
   test_support::TempDir drive_;
 };
 
-TEST_F(IndexedAccumulationTest, GivesTheReferenceReportOnOperationsOfManyShapes) {
+TEST_F(ReadStrategiesTest, GivesTheReferenceReportOnOperationsOfManyShapes) {
   int reports = 0;
   int faults = 0;
   for (std::uint64_t seed = 1; seed <= 120; ++seed) {
@@ -286,7 +285,7 @@ TEST_F(IndexedAccumulationTest, GivesTheReferenceReportOnOperationsOfManyShapes)
     Draw draw(seed);
     const Criteria criteria = write_operation(draw);
     const CompileResult reference = run(criteria, ReadStrategy::record_by_record, real_file_system());
-    expect_same(reference, run(criteria, ReadStrategy::indexed, real_file_system()), criteria);
+    expect_same(reference, run(criteria, ReadStrategy::indexed, real_file_system()));
     reports += reference.outcome == RunOutcome::report ? 1 : 0;
     for (const DirectoryVisit& visit : reference.directories) {
       faults += visit.reason == NotReadReason::figures_out_of_range ? 1 : 0;
@@ -302,7 +301,7 @@ TEST_F(IndexedAccumulationTest, GivesTheReferenceReportOnOperationsOfManyShapes)
 // A file that cannot be read from some offset on, or cannot be opened: the
 // same directory fails with the same reason and detail, the same totals
 // are rolled back, whatever the file and wherever the fault.
-TEST_F(IndexedAccumulationTest, FailsWhereTheReferenceFails) {
+TEST_F(ReadStrategiesTest, FailsWhereTheReferenceFails) {
   const std::vector<std::pair<const char*, std::size_t>> files = {
       {kLotFileName, kLotRecordLength},     {kFacilityFileName, kFacilityRecordLength},
       {kRationFileName, kRationRecordLength}, {kFeedFileName, kFeedRecordLength},
@@ -347,7 +346,7 @@ TEST_F(IndexedAccumulationTest, FailsWhereTheReferenceFails) {
 // A feed file of several reads is read ahead on a thread of its own; its
 // records still come in file order, and a fault in any read stops the
 // reading where the reference stops.
-TEST_F(IndexedAccumulationTest, ReadsALargeFileAheadInFileOrder) {
+TEST_F(ReadStrategiesTest, ReadsALargeFileAheadInFileOrder) {
   Draw draw(77);
   Criteria criteria = write_operation(draw, 25000);  // three reads
   criteria.origin.clear();

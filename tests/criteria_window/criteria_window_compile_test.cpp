@@ -124,7 +124,9 @@ class CriteriaWindowCompileTest : public QObject {
     QTest::addColumn<bool>("report");
     QTest::newRow("start below 1900 goes on") << "1850" << "2023" << QStringList{"Indicate a year to start the summary."} << true;
     // 1899 is also below the start year, so the run ends with the start year.
-    QTest::newRow("end below 1900 goes on") << "2014" << "1899" << QStringList{"Indicate a year to end the summary."} << true;
+    QTest::newRow("end below 1900 goes on") << "2014" << "1899"
+        << QStringList{"Indicate a year to end the summary.", "Only 2014 is read: the end year is before the start year"}
+        << true;
     QTest::newRow("no start year") << "" << "2023" << QStringList{"Indicate a year to start the summary."} << false;
     QTest::newRow("end not a number") << "2014" << "soon" << QStringList{"Indicate a year to end the summary."} << false;
   }
@@ -193,10 +195,26 @@ class CriteriaWindowCompileTest : public QObject {
     QVERIFY(fs::is_empty(empty_drive.path()));  // nothing created
   }
 
-  void an_unknown_facility_is_emptied() {
-    criteria_->combo(0)->setEditText("Barn");
+  // A choice typed in another case counts as the choice and is shown as it;
+  // a text that is no choice stops the compile with a message naming the
+  // box and its choices, and leaves the box as typed.
+  void choice_boxes_take_only_their_choices() {
+    criteria_->combo(2)->setEditText(" steers");
     compile("2014", "2023");
-    QCOMPARE(criteria_->combo(0)->currentText(), QString());
+    QCOMPARE(criteria_->combo(2)->currentText(), QStringLiteral("Steers"));
+    QVERIFY(criteria_->window->summary_window());
+    QVERIFY(criteria_->window->summary_window()->report_lines().join('\n').contains("Steers"));
+
+    criteria_->combo(0)->setEditText("Barn");
+    criteria_->messages.shown.clear();
+    compile("2014", "2023");
+    QCOMPARE(criteria_->combo(0)->currentText(), QStringLiteral("Barn"));
+    QCOMPARE(criteria_->messages.shown.size(), 1u);
+    QCOMPARE(criteria_->messages.shown[0].title, kAttention);
+    QCOMPARE(criteria_->messages.shown[0].text,
+             QStringLiteral("Facility: \"Barn\" is not one of the choices Open Lot, Windbreak, Shelter or "
+                            "Confinement. Choose one or leave the box blank."));
+    QVERIFY(criteria_->combo(0)->isEditable());
   }
 
   void figures_use_the_locale_decimal_separator() {

@@ -7,8 +7,11 @@
 namespace closeout {
 namespace {
 
-CompileResult sample_result() {
+CompileResult sample_result(const Criteria& criteria) {
   CompileResult result;
+  result.outcome = RunOutcome::report;
+  result.criteria = criteria;
+  result.operator_record = OperatorRecord{"Prairie Feeders", "Box 12", "5551234567", "Dodge City", "KS 67801"};
   result.totals.lots_included = 3;
   result.totals.head_in = 250;
   result.totals.head_sold = 247.5f;
@@ -24,10 +27,26 @@ TEST(CsvRendererTest, LabelValueRowsInReportOrder) {
   Criteria criteria;
   criteria.start_year = "2003";
   criteria.end_year = "2005";
-  const std::string csv = render_csv(sample_result(), criteria);
+  criteria.reference_feed = "corn";
+  const std::string csv = render_csv(sample_result(criteria));
   EXPECT_EQ(csv.substr(0, csv.find("Purchase $/CWT:")),
             "label,value\r\n"
+            "Report:,Lot History Summary Report\r\n"
+            "Operator:,Prairie Feeders\r\n"
+            "Address:,Box 12\r\n"
+            "Address:,Dodge City\r\n"
+            "Address:,KS 67801\r\n"
+            "Phone:,(555) 123 - 4567\r\n"
             "For Years:,2003 - 2005\r\n"
+            "Origin:,\r\n"
+            "Facility:,\r\n"
+            "Age Started:,\r\n"
+            "Breed Type:,\r\n"
+            "Gender:,\r\n"
+            "In Weight:,\r\n"
+            "Month Started:,\r\n"
+            "Diet Roughage %:,12\r\n"
+            "Ref. Feed:,corn\r\n"
             "Lots Included:,3\r\n"
             "Head In:,250\r\n"
             "Head Sold:,247.5\r\n"
@@ -41,7 +60,7 @@ TEST(CsvRendererTest, QuotesFieldsThatASpreadsheetWouldSplit) {
   Criteria criteria;
   criteria.start_year = "2003,\"x\"";
   criteria.end_year = " 2005";
-  const std::string csv = render_csv(sample_result(), criteria);
+  const std::string csv = render_csv(sample_result(criteria));
   EXPECT_NE(csv.find("For Years:,\"2003,\"\"x\"\" -  2005\"\r\n"), std::string::npos);
 }
 

@@ -53,9 +53,12 @@ TEST(JsonRendererTest, CriteriaTotalsFiguresAndDirectories) {
   gone.text = "C:\\GONE";
   gone.detail = "no folder GONE";
   result.directories = {read, gone};
-  Criteria criteria;
-  criteria.start_year = "2003";
-  const std::string json = render_json(result, criteria);
+  result.criteria.start_year = "2003";
+  result.operator_record = OperatorRecord{"Prairie Feeders", "Box 12", "5551234567", "Dodge City", "KS 67801"};
+  const std::string json = render_json(result);
+  EXPECT_TRUE(contains(json, "\"operator\": {\n    \"name\": \"Prairie Feeders\",\n    \"address\": [\n"
+                             "      \"Box 12\",\n      \"Dodge City\",\n      \"KS 67801\"\n    ],\n"
+                             "    \"phone\": \"(555) 123 - 4567\"\n  }"));
   EXPECT_TRUE(contains(json, "\"outcome\": \"report\""));
   EXPECT_TRUE(contains(json, "\"start_year\": \"2003\""));
   EXPECT_TRUE(contains(json, "\"default_directory\": \"C:\\\\DEREZEZ\""));
@@ -72,7 +75,7 @@ TEST(JsonRendererTest, NoFiguresWithoutAReport) {
   CompileResult result;
   result.outcome = RunOutcome::start_year_missing;
   result.message = "Indicate a year to start the summary.";
-  const std::string json = render_json(result, Criteria());
+  const std::string json = render_json(result);
   EXPECT_TRUE(contains(json, "\"figures\": [],"));
   EXPECT_TRUE(contains(json, "\"message\": \"Indicate a year to start the summary.\""));
 }

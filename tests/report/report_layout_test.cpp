@@ -34,7 +34,7 @@ class ReportLayoutTest : public ::testing::Test {
     test_support::write_data_directory(drive_.path() / "DEREZEZ", files);
     result_ = run_compile(criteria_, env_);
     EXPECT_EQ(result_.outcome, RunOutcome::report);
-    return render_text_lines(lay_out_report(result_, criteria_));
+    return render_text_lines(lay_out_report(result_));
   }
   // Three lots, 250 head in, 247.5 head sold.
   static DataDirectoryFiles three_lots() {
@@ -89,7 +89,9 @@ TEST_F(ReportLayoutTest, CountsAndFigureColumns) {
   criteria_.gender = "Steers";
   criteria_.month_started = "March";
   criteria_.reference_feed = " corn";
-  std::vector<std::string> lines = report_lines(three_lots());
+  DataDirectoryFiles files = three_lots();
+  files.rations = {RationRecord{"CORN", 56}};
+  std::vector<std::string> lines = report_lines(files);
   ASSERT_EQ(lines.size(), 35u);  // line 24 empty, lines 25 and 26 absent
   EXPECT_EQ(lines[12], at(20, " 3"));
   EXPECT_EQ(lines[14], at(20, "Yearling") + std::string(22, ' ') + "Beef" + std::string(26, ' ') + "Steers");
@@ -142,11 +144,30 @@ TEST_F(ReportLayoutTest, DirectoriesNotReadAreListedAfterTheLastLine) {
   EXPECT_EQ(lines[37], at(15, "Not read: C:\\DEREZEZ (listed twice)"));
 }
 
-TEST_F(ReportLayoutTest, AnEmptiedFacilityShowsBlank) {
-  criteria_.facility = "Barn";
-  std::vector<std::string> lines = report_lines(three_lots());
-  EXPECT_EQ(lines[12], at(20, " 3"));
-  EXPECT_TRUE(result_.facility_box_emptied);
+TEST_F(ReportLayoutTest, ChoicesShowAsTheChoiceAndEntriesAsValidText) {
+  criteria_.gender = "  steers";
+  EXPECT_EQ(report_lines(three_lots())[14], at(80, "Steers"));
+  result_.criteria.origin = "Bad\xFF\tbyte";  // an invalid byte and a tab, as an argument may hold
+  const std::vector<std::string> lines = render_text_lines(lay_out_report(result_));
+  EXPECT_EQ(lines[12], at(20, " 3") + std::string(28, ' ') + "Bad\xEF\xBF\xBD\xEF\xBF\xBD" "byte");
+}
+
+// A reference feed that no ration file names: the figures stay at their
+// no-feed values and a line says so, before the directories not read.
+TEST_F(ReportLayoutTest, AReferenceFeedThatNoRationNamesIsToldAfterTheFigures) {
+  criteria_.reference_feed = " cron ";
+  criteria_.further_directories[0] = "C:\\GONE";
+  DataDirectoryFiles files = three_lots();
+  files.rations = {RationRecord{"corn", 56}};
+  std::vector<std::string> lines = report_lines(files);
+  ASSERT_EQ(lines.size(), 38u);
+  EXPECT_EQ(lines[35], "");
+  EXPECT_EQ(lines[36], at(15, "Ref. feed \"cron\": no ration of that name in the directories read"));
+  EXPECT_EQ(lines[37], at(15, "Not read: C:\\GONE (not found)"));
+  EXPECT_EQ(result_.notices.front(), "Ref. feed \"cron\": no ration of that name in the directories read");
+
+  criteria_.reference_feed = "CORN";
+  EXPECT_EQ(report_lines(files).size(), 37u);
 }
 
 TEST_F(ReportLayoutTest, RecordTextsAreShownAsUtf8) {

@@ -36,7 +36,7 @@ class SummaryWindowPrintTest : public QObject {
     RecordingMessageBoxes messages;
     ScriptedSaveFileChooser files;
     SummaryWindow window(messages, files);
-    window.show_report(with_extra_lines(run.result, marker, 1), run.criteria, '.');
+    window.show_report(with_extra_lines(run.result, marker, 1), '.');
     window.show();
 
     window.findChild<QAction*>("print")->trigger();

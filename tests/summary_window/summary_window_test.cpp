@@ -37,7 +37,7 @@ class SummaryWindowTest : public QObject {
     files_.asked.clear();
     window_ = new SummaryWindow(messages_, files_);
     window_->setAttribute(Qt::WA_DeleteOnClose);
-    window_->show_report(run_.result, run_.criteria, '.');
+    window_->show_report(run_.result, '.');
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
   }
@@ -63,7 +63,7 @@ class SummaryWindowTest : public QObject {
 
   void shows_the_report_as_text_lines() {
     QStringList expected;
-    for (const std::string& line : closeout::render_text_lines(closeout::lay_out_report(run_.result, run_.criteria), '.')) {
+    for (const std::string& line : closeout::render_text_lines(closeout::lay_out_report(run_.result), '.')) {
       expected << QString::fromStdString(line);
     }
     QCOMPARE(window_->report_lines(), expected);
@@ -81,13 +81,13 @@ class SummaryWindowTest : public QObject {
   }
 
   void a_tall_report_scrolls_and_a_new_one_starts_at_the_top() {
-    window_->show_report(with_extra_lines(run_.result, "extra", 150), run_.criteria, '.');
+    window_->show_report(with_extra_lines(run_.result, "extra", 150), '.');
     QScrollBar* bar = surface()->verticalScrollBar();
     QTRY_VERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), 0);
     bar->setValue(bar->maximum());
 
-    window_->show_report(run_.result, run_.criteria, '.');
+    window_->show_report(run_.result, '.');
     QCOMPARE(bar->value(), 0);
     QVERIFY(!surface()->toPlainText().contains("extra"));
   }
@@ -111,7 +111,7 @@ class SummaryWindowTest : public QObject {
   }
 
   void a_long_report_takes_more_pages() {
-    window_->show_report(with_extra_lines(run_.result, "extra", 150), run_.criteria, '.');
+    window_->show_report(with_extra_lines(run_.result, "extra", 150), '.');
     QTemporaryDir folder;
     files_.next_answer = folder.filePath("long.pdf");
     window_->findChild<QAction*>("savePdf")->trigger();
@@ -128,7 +128,7 @@ class SummaryWindowTest : public QObject {
     QVERIFY(messages_.shown.empty());
     QFile csv(folder.filePath("figures.csv"));
     QVERIFY(csv.open(QIODevice::ReadOnly));
-    QCOMPARE(csv.readAll().toStdString(), closeout::render_csv(run_.result, run_.criteria));
+    QCOMPARE(csv.readAll().toStdString(), closeout::render_csv(run_.result));
   }
 
   void cancelling_a_save_writes_nothing_data() {

@@ -25,7 +25,7 @@ class SummaryWindowWithoutPrinterTest : public QObject {
     RecordingMessageBoxes messages;
     ScriptedSaveFileChooser files;
     SummaryWindow window(messages, files);
-    window.show_report(run.result, run.criteria, '.');
+    window.show_report(run.result, '.');
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 

@@ -1,0 +1,75 @@
+#include "cli/output_file.h"
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <system_error>
+
+#include "records/directory_list.h"
+#include "records/facility_record.h"
+#include "records/feed_record.h"
+#include "records/lot_record.h"
+#include "records/market_record.h"
+#include "records/operator_record.h"
+#include "records/ration_record.h"
+#include "records/treatment_record.h"
+
+namespace closeout {
+namespace {
+
+bool same_name_ignoring_case(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+std::filesystem::path where(const std::filesystem::path& path) {
+  std::error_code error;
+  std::filesystem::path canonical = std::filesystem::weakly_canonical(std::filesystem::absolute(path), error);
+  return error ? path : canonical;
+}
+
+}  // namespace
+
+Status replace_file(const std::filesystem::path& file, std::string_view text) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  static std::atomic<unsigned> counter{0};
+  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+  const std::filesystem::path temp =
+      folder / ("." + file.filename().string() + "." + std::to_string(stamp) + "-" + std::to_string(counter++));
+  auto failed = [&](const std::string& what, const std::error_code& reason) {
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+    return Status::IoError("cannot " + what + " " + file.string() + ": " + reason.message());
+  };
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return failed("write", std::error_code(errno, std::generic_category()));
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (!out) return failed("write", std::error_code(errno, std::generic_category()));
+  }
+  std::error_code error;
+  std::filesystem::rename(temp, file, error);
+  if (error) return failed("replace", error);
+  return Status::Ok();
+}
+
+bool is_data_file(const std::filesystem::path& file, const std::vector<std::filesystem::path>& folders) {
+  static const char* const kDataFiles[] = {kLotFileName,  kFacilityFileName, kRationFileName,
+                                           kFeedFileName, kVetFileName,      kMedicineFileName,
+                                           kMarketFileName, kOperatorFileName, kDirectoryListFileName};
+  const std::filesystem::path target = where(file);
+  bool data_name = false;
+  for (const char* name : kDataFiles) data_name = data_name || same_name_ignoring_case(target.filename().string(), name);
+  if (!data_name) return false;
+  for (const std::filesystem::path& folder : folders) {
+    if (where(folder) == target.parent_path()) return true;
+  }
+  return false;
+}
+
+}  // namespace closeout

@@ -1,0 +1,22 @@
+#pragma once
+// Writing the report to the file --output names: the whole text or nothing.
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "records/status.h"
+
+namespace closeout {
+
+// Writes `text` beside `file` under a hidden name and renames it over
+// `file`, so that a stale report never stays under the new name and a
+// failure leaves the old file as it was. The message names the file and
+// the system's reason.
+Status replace_file(const std::filesystem::path& file, std::string_view text);
+
+// Whether `file` is one of the data files of the folders a run reads (by
+// name, case ignored, as data files are found).
+bool is_data_file(const std::filesystem::path& file, const std::vector<std::filesystem::path>& folders);
+
+}  // namespace closeout
