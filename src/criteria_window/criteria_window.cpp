@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 
 #include <algorithm>
 #include <utility>
@@ -148,9 +149,10 @@ void CriteriaWindow::build_menu() {
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, slot);
   };
-  add("compile", "Compile Summary", &CriteriaWindow::compile_Click);
-  add("help", "Help", &CriteriaWindow::help_Click);
-  add("Quit", "Quit", &CriteriaWindow::Quit_Click);
+  // The "&" marks each command's key: Alt+C, Alt+H, Alt+Q.
+  add("compile", "&Compile Summary", &CriteriaWindow::compile_Click);
+  add("help", "&Help", &CriteriaWindow::help_Click);
+  add("Quit", "&Quit", &CriteriaWindow::Quit_Click);
 }
 
 void CriteriaWindow::build_layout() {
@@ -256,8 +258,9 @@ void CriteriaWindow::set_tab_order() {
 void CriteriaWindow::Form_Load() {
   const closeout::StartupLists lists = closeout::read_startup_lists(environment_, criteria());
   for (std::size_t i = 0; i < lists.directories.size(); ++i) {
-    text2_[i]->setText(QString::fromStdString(lists.directories[i]));
-    text2_[i]->setCursorPosition(0);  // show the directory, not its padding
+    // Saved padded to 25 characters; shown without the padding, so that a
+    // box shows its directory from the start and an empty one holds nothing.
+    text2_[i]->setText(QString::fromStdString(lists.directories[i]).trimmed());
   }
   for (std::size_t i = 0; i < combo1_.size(); ++i) {
     QComboBox* combo = combo1_[i];
@@ -315,6 +318,8 @@ void CriteriaWindow::compile_Click() {
   if (result.outcome == closeout::RunOutcome::report) {
     show_report(result);
   } else {
+    // The report of an earlier compile must not stand behind this message.
+    if (summary_) summary_->close();
     messages_.show(QString::fromLatin1(kAttention), QString::fromStdString(result.message));
   }
   // Runs that went through the directories say what they could not use.
@@ -341,9 +346,32 @@ void CriteriaWindow::show_report(const closeout::CompileResult& run) {
     summary_->setAttribute(Qt::WA_DeleteOnClose);
   }
   summary_->show_report(run, locale_decimal_separator());
+  if (!summary_->isVisible()) place_beside(summary_);
   summary_->show();
   summary_->raise();
   summary_->activateWindow();
+}
+
+// Opens `window` to the right of this one, not over the criteria and the
+// menu, narrower if the screen has not the room (the report then scrolls);
+// where even that leaves too little, below it, else as far right as it goes.
+void CriteriaWindow::place_beside(QWidget* window) const {
+  constexpr int kLeast = 320;  // pixels a report needs to be of use
+  const QRect frame = frameGeometry();
+  const QScreen* screen = this->screen();
+  const QRect room = screen ? screen->availableGeometry() : QRect(frame.topLeft(), QSize(1 << 14, 1 << 14));
+  const QSize decoration = window->frameGeometry().size() - window->size();
+  const int right_room = room.right() - frame.right() - decoration.width();
+  const int below_room = room.bottom() - frame.bottom() - decoration.height();
+  if (right_room >= std::min(kLeast, window->width())) {
+    window->resize(std::min(window->width(), right_room), window->height());
+    window->move(frame.right() + 1, frame.top());
+  } else if (below_room >= std::min(kLeast, window->height())) {
+    window->resize(window->width(), std::min(window->height(), below_room));
+    window->move(frame.left(), frame.bottom() + 1);
+  } else {
+    window->move(std::max(room.left(), room.right() + 1 - window->frameGeometry().width()), frame.top());
+  }
 }
 
 // After the report: what the run could not use, so that nothing is left out

@@ -57,6 +57,7 @@ class CriteriaWindow : public QMainWindow {
   void move_focus_on_enter(int key);
   void show_report(const closeout::CompileResult& run);
   void show_choices(const closeout::Criteria& applied);
+  void place_beside(QWidget* window) const;
   void report_problems(const closeout::CompileResult& result);
 
   closeout::CompileEnvironment environment_;

@@ -2,6 +2,7 @@
 // Where to save a copy of the report. A seam, so that tests can answer the
 // question instead of a modal file dialog.
 
+#include <QDir>
 #include <QString>
 
 class QWidget;
@@ -9,9 +10,17 @@ class QWidget;
 class SaveFileChooser {
  public:
   virtual ~SaveFileChooser() = default;
+  // The folder that the next question starts in: the folder of the last
+  // file chosen, at first the home folder. The chooser outlives the windows
+  // that ask, so a session keeps its folder.
+  const QString& folder() const { return folder_; }
+  void remember_folder_of(const QString& path);
   // Returns the chosen path, or an empty text when the user cancelled.
   virtual QString choose(QWidget* parent, const QString& caption, const QString& suggested_path,
                          const QString& filter) = 0;
+
+ private:
+  QString folder_ = QDir::homePath();
 };
 
 // The real thing: the platform's save dialog.

@@ -1,5 +1,7 @@
 #include "summary_window/report_printing.h"
 
+#include "summary_window/report_font.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -25,7 +27,7 @@ qsizetype widest(const QStringList& lines) {
 
 // The largest size up to kLargestPoints at which the widest line fits.
 QFont fitting_font(const QStringList& lines, QPagedPaintDevice* device) {
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  QFont font = report_font(lines);
   font.setPointSizeF(kLargestPoints);
   const QFontMetricsF metrics(font, device);
   const double column_points = metrics.horizontalAdvance(u'0') * 72.0 / device->logicalDpiX();

@@ -12,12 +12,14 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 
 #include "dialogs/message_boxes.h"
 #include "dialogs/save_file_chooser.h"
 #include "report/csv_renderer.h"
 #include "report/report_layout.h"
 #include "report/text_renderer.h"
+#include "summary_window/report_font.h"
 #include "summary_window/report_printing.h"
 
 namespace {
@@ -45,15 +47,16 @@ SummaryWindow::SummaryWindow(MessageBoxes& messages, SaveFileChooser& files, QWi
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, slot);
   };
-  add("back", QStringLiteral("Back"), &SummaryWindow::back_Click);
-  add("print", QStringLiteral("Print"), &SummaryWindow::print_Click);
-  add("savePdf", QStringLiteral("Save as PDF..."), &SummaryWindow::savePdf_Click);
-  add("saveCsv", QStringLiteral("Save as CSV..."), &SummaryWindow::saveCsv_Click);
+  // The "&" marks each command's key: Alt+B, Alt+P, Alt+D, Alt+C.
+  add("back", QStringLiteral("&Back"), &SummaryWindow::back_Click);
+  add("print", QStringLiteral("&Print"), &SummaryWindow::print_Click);
+  add("savePdf", QStringLiteral("Save as P&DF..."), &SummaryWindow::savePdf_Click);
+  add("saveCsv", QStringLiteral("Save as &CSV..."), &SummaryWindow::saveCsv_Click);
 
   surface_->setObjectName(QStringLiteral("report"));
   surface_->setReadOnly(true);
   surface_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  surface_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  surface_->setFont(report_font({}));
   surface_->setFrameShape(QFrame::NoFrame);
   setCentralWidget(surface_);
 }
@@ -62,9 +65,11 @@ void SummaryWindow::show_report(const closeout::CompileResult& run,
                         char decimal_separator) {
   run_ = run;
   lines_.clear();
+  statusBar()->clearMessage();
   for (const std::string& line : closeout::render_text_lines(closeout::lay_out_report(run), decimal_separator)) {
     lines_ << QString::fromStdString(line);
   }
+  surface_->setFont(report_font(lines_));
   surface_->setPlainText(lines_.join(u'\n'));
   surface_->moveCursor(QTextCursor::Start);
   surface_->horizontalScrollBar()->setValue(0);
@@ -107,17 +112,23 @@ void SummaryWindow::print_Click() {
   }
   QPrinter printer(printer_info, QPrinter::HighResolution);
   printer.setDocName(kDocumentName);
+  // The printer's own paper, else the paper of the user's country.
+  if (!printer_info.defaultPageSize().isValid()) printer.setPageSize(local_paper());
   print_report_lines(lines_, &printer);
   if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
     messages_.show(QStringLiteral("Print"), QStringLiteral("The report could not be printed on %1.")
                                                 .arg(printer_info.printerName()));
+    return;
   }
+  statusBar()->showMessage(QStringLiteral("The report was sent to the printer %1.").arg(printer_info.printerName()));
 }
 
 QString SummaryWindow::choose_file(const QString& caption, const QString& suffix, const QString& filter) {
-  const QString suggested = QDir::home().filePath(kDocumentName + suffix);
+  const QString suggested = QDir(files_.folder()).filePath(kDocumentName + suffix);
   QString path = files_.choose(this, caption, suggested, filter);
-  if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
+  if (path.isEmpty()) return path;
+  if (!path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
+  files_.remember_folder_of(path);
   return path;
 }
 

@@ -14,6 +14,7 @@
 #include "criteria_window/criteria_window_under_test.h"
 #include "summary_window/summary_window.h"
 #include "support/temp_dir.h"
+#include "tools/record_writer/record_writer.h"
 #include "tools/sample_operation.h"
 
 namespace fs = std::filesystem;
@@ -102,6 +103,22 @@ class CriteriaWindowCompileTest : public QObject {
     QCOMPARE(second->findChild<QPlainTextEdit*>()->verticalScrollBar()->value(), 0);
   }
 
+  // An old report never stands behind the message of a compile that made
+  // none; a new report opens beside the criteria, not over them.
+  void a_compile_without_a_report_closes_the_old_one() {
+    compile("2014", "2023");
+    QPointer<SummaryWindow> summary = criteria_->window->summary_window();
+    QVERIFY(summary);
+    QVERIFY(!summary->frameGeometry().intersects(criteria_->window->frameGeometry()));
+    bool report_visible_behind_message = false;
+    criteria_->messages.on_show = [&] { report_visible_behind_message = summary && summary->isVisible(); };
+    compile("1990", "1991");
+    QCOMPARE(criteria_->messages.texts(), QStringList{"There were no lots that fit your criterea."});
+    QVERIFY(!report_visible_behind_message);
+    QTRY_VERIFY(!summary);
+    criteria_->messages.on_show = nullptr;
+  }
+
   void compiling_again_replaces_the_report() {
     compile("2014", "2023");
     SummaryWindow* summary = criteria_->window->summary_window();
@@ -163,7 +180,10 @@ class CriteriaWindowCompileTest : public QObject {
       criteria.choose("compile");
     }
     CriteriaWindowUnderTest next(drive.path());
-    QCOMPARE(next.box("Text2(3)")->text(), QStringLiteral("C:\\PEN9                  "));
+    QCOMPARE(next.box("Text2(3)")->text(), QStringLiteral("C:\\PEN9"));
+    // The list itself keeps each directory padded to 25 characters.
+    const std::vector<std::uint8_t> saved = closeout::record_writer::read_bytes(drive.path() / "DEREZEZ" / "dirfiles.ybx");
+    QCOMPARE(std::string(saved.begin() + 3 * 29 + 4, saved.begin() + 4 * 29), std::string("C:\\PEN9") + std::string(18, ' '));
   }
 
   void a_list_that_cannot_be_saved_warns_and_the_run_goes_on() {

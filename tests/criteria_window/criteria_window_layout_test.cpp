@@ -56,7 +56,7 @@ class CriteriaWindowLayoutTest : public QObject {
     const QList<QAction*> actions = criteria_->window->menuBar()->actions();
     QCOMPARE(actions.size(), 3);
     const QStringList names = {"compile", "help", "Quit"};
-    const QStringList captions = {"Compile Summary", "Help", "Quit"};
+    const QStringList captions = {"&Compile Summary", "&Help", "&Quit"};  // Alt+C, Alt+H, Alt+Q
     for (int i = 0; i < 3; ++i) {
       QCOMPARE(actions[i]->objectName(), names[i]);
       QCOMPARE(actions[i]->text(), captions[i]);

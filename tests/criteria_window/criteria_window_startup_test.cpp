@@ -62,10 +62,12 @@ class CriteriaWindowStartupTest : public QObject {
     write_feeds(data_ / "oxfeed.ybx", {"corn", "hay", "supplement"});
     CriteriaWindowUnderTest criteria(drive_->path());
 
-    QCOMPARE(criteria.box("Text2(0)")->text(), QStringLiteral("C:\\DATA\\PEN2             "));
-    QCOMPARE(criteria.box("Text2(0)")->cursorPosition(), 0);  // the name in view, not the padding
-    QCOMPARE(criteria.box("Text2(1)")->text(), QStringLiteral("D:\\YARD                  "));
-    QCOMPARE(criteria.box("Text2(2)")->text(), QString(25, u' '));
+    // Without the padding they are saved with: a box shows its directory from
+    // the start however the focus passes, and typing into an empty one
+    // starts at the left.
+    QCOMPARE(criteria.box("Text2(0)")->text(), QStringLiteral("C:\\DATA\\PEN2"));
+    QCOMPARE(criteria.box("Text2(1)")->text(), QStringLiteral("D:\\YARD"));
+    QCOMPARE(criteria.box("Text2(2)")->text(), QString());
     for (int i = 3; i < 16; ++i) QCOMPARE(criteria.box(QStringLiteral("Text2(%1)").arg(i))->text(), QString());
     // Last record first, each name as stored (12 characters), the empty entry last.
     QCOMPARE(entries(criteria.combo(5)),

@@ -22,6 +22,13 @@ inline int pdf_pages(const QString& path) {
   return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
+// "612 x 792" (points) for a Letter page, "595 x 842" for A4.
+inline QString pdf_page_size(const QString& path) {
+  const QRegularExpressionMatch match = QRegularExpression(QStringLiteral(R"(Page size:\s+([\d.]+ x [\d.]+))"))
+                                            .match(run_poppler(QStringLiteral("pdfinfo"), {path}));
+  return match.hasMatch() ? match.captured(1) : QString();
+}
+
 // True when every non-empty line of the report appears in the text, its
 // words in order (the PDF's spacing between columns may differ).
 inline bool holds_every_line(const QString& text, const QStringList& lines, QString* missing) {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinterInfo>
+#include <QStatusBar>
 #include <QTest>
 #include <QUuid>
 
@@ -45,6 +46,8 @@ class SummaryWindowPrintTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!(printed = find_pdf_with(output, QString::fromStdString(marker))).isEmpty(), 60000);
     QString missing;
     QVERIFY2(holds_every_line(printed, window.report_lines(), &missing), qPrintable(missing));
+    // The user learns that the job was sent.
+    QVERIFY(window.statusBar()->currentMessage().startsWith(QStringLiteral("The report was sent to the printer ")));
   }
 
  private:

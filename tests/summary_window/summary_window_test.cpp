@@ -19,6 +19,7 @@
 #include "report/text_renderer.h"
 #include "summary_window/pdf_text.h"
 #include "summary_window/summary_run.h"
+#include "summary_window/report_font.h"
 #include "summary_window/summary_window.h"
 #include "support/temp_dir.h"
 
@@ -48,7 +49,7 @@ class SummaryWindowTest : public QObject {
     QCOMPARE(window_->windowTitle(), QStringLiteral("Summary"));
     const QList<QAction*> actions = window_->menuBar()->actions();
     const QStringList names = {"back", "print", "savePdf", "saveCsv"};
-    const QStringList captions = {"Back", "Print", "Save as PDF...", "Save as CSV..."};
+    const QStringList captions = {"&Back", "&Print", "Save as P&DF...", "Save as &CSV..."};
     QCOMPARE(actions.size(), names.size());
     for (int i = 0; i < names.size(); ++i) {
       QCOMPARE(actions[i]->objectName(), names[i]);
@@ -58,7 +59,8 @@ class SummaryWindowTest : public QObject {
     QCOMPARE(window_->palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(surface()->isReadOnly());
     QCOMPARE(surface()->lineWrapMode(), QPlainTextEdit::NoWrap);
-    QVERIFY(QFontInfo(surface()->font()).fixedPitch());
+    // What lines the columns up: every character of the report one width.
+    QVERIFY(has_one_advance(surface()->font(), window_->report_lines()));
   }
 
   void shows_the_report_as_text_lines() {
@@ -108,6 +110,35 @@ class SummaryWindowTest : public QObject {
     QString missing;
     QVERIFY2(holds_every_line(pdf_text(pdf), window_->report_lines(), &missing), qPrintable(missing));
     QCOMPARE(pdf_pages(pdf), 1);
+  }
+
+  // The paper of the user's country: Letter in the United States, A4 elsewhere.
+  void a_pdf_is_on_the_paper_of_the_locale_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("United States") << QLocale(QLocale::English, QLocale::UnitedStates) << "612 x 792";
+    QTest::newRow("Canada (metric)") << QLocale(QLocale::French, QLocale::Canada) << "595 x 842";
+  }
+  void a_pdf_is_on_the_paper_of_the_locale() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, size);
+    QLocale::setDefault(locale);
+    QTemporaryDir folder;
+    files_.next_answer = folder.filePath("paper.pdf");
+    window_->findChild<QAction*>("savePdf")->trigger();
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(pdf_page_size(folder.filePath("paper.pdf")), size);
+  }
+
+  // Each save starts in the folder the last one went to.
+  void saves_start_in_the_folder_last_used() {
+    QTemporaryDir folder;
+    files_.next_answer = folder.filePath("first.csv");
+    window_->findChild<QAction*>("saveCsv")->trigger();
+    files_.next_answer.clear();
+    window_->findChild<QAction*>("savePdf")->trigger();
+    QCOMPARE(files_.asked.last(), QStringLiteral("Save as PDF|") +
+                                      QDir(folder.path()).filePath(QStringLiteral("Lot History Summary Report.pdf")));
   }
 
   void a_long_report_takes_more_pages() {
