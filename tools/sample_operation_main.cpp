@@ -1,22 +1,34 @@
-// closeout-sample FOLDER: writes the sample operation into FOLDER, the folder
-// that stands for drive C (FOLDER/DEREZEZ is the default directory).
+// closeout-sample: writes the sample operation into FOLDER, the folder that
+// stands for drive C (FOLDER/DEREZEZ is the default directory).
 
-#include <exception>
-#include <iostream>
+#include <string>
+#include <vector>
 
 #include "tools/sample_operation.h"
+#include "tools/tool_command.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: closeout-sample [--force] FOLDER
+
+Writes a deterministic sample feedlot operation into FOLDER/DEREZEZ (the
+default directory, with a directory list naming the others), FOLDER/PEN2 and
+FOLDER/Pen3, to try closeout-report and closeout-history on:
+  closeout-report --drive C=FOLDER --start 2014 --end 2023
+
+  --force     write even where FOLDER already holds Yardkeep data (its
+              files are replaced)
+  -h, --help  show this text
+
+Exit status: 0 written; 1 a failure, or FOLDER holds data and no --force;
+2 a usage error.
+)";
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: closeout-sample FOLDER\n"
-                 "Writes a sample feedlot operation into FOLDER/DEREZEZ, FOLDER/PEN2 and FOLDER/Pen3.\n";
-    return 2;
-  }
-  try {
-    closeout::sample::write_sample_operation(argv[1]);
-  } catch (const std::exception& error) {
-    std::cerr << "closeout-sample: " << error.what() << '\n';
-    return 1;
-  }
-  return 0;
+  return closeout::tools::run_tool("closeout-sample", kUsage, false, std::vector<std::string>(argv + 1, argv + argc),
+                                   [](const closeout::tools::ToolCommand& command) {
+                                     closeout::sample::write_sample_operation(command.folder);
+                                   });
 }

@@ -1,44 +1,43 @@
-// closeout-large-operation FOLDER [--seed N]: writes the large operation into
-// FOLDER, the folder that stands for drive C (FOLDER/DEREZEZ is the default
-// directory), and prints what each yard holds.
+// closeout-large-operation: writes the large operation into FOLDER, the
+// folder that stands for drive C (FOLDER/DEREZEZ is the default directory),
+// and prints what each yard holds.
 
-#include <charconv>
-#include <cstdint>
-#include <exception>
 #include <iostream>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "tools/large_operation/large_operation.h"
+#include "tools/tool_command.h"
 
 namespace {
 
-int usage() {
-  std::cerr << "usage: closeout-large-operation FOLDER [--seed N]\n"
-               "Writes a large feedlot operation into FOLDER/DEREZEZ and FOLDER/YARD01 .. YARD16.\n";
-  return 2;
-}
+constexpr const char* kUsage = R"(Usage: closeout-large-operation [--seed N] [--force] FOLDER
+
+Writes a large feedlot operation (about 480 MB) into FOLDER/DEREZEZ and
+FOLDER/YARD01 .. YARD16, for timing the compile (scripts/bench), and prints
+what each yard holds. The same seed writes the same operation.
+
+  --seed N    the seed of the operation's random shapes (default 20040101)
+  --force     write even where FOLDER already holds Yardkeep data (its
+              files are replaced)
+  -h, --help  show this text
+
+Exit status: 0 written; 1 a failure, or FOLDER holds data and no --force;
+2 a usage error.
+)";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace closeout::large_operation;
-  std::uint64_t seed = kDefaultSeed;
-  if (argc != 2 && argc != 4) return usage();
-  if (argc == 4) {
-    const std::string_view option = argv[2];
-    const std::string_view value = argv[3];
-    const auto parsed = std::from_chars(value.data(), value.data() + value.size(), seed);
-    if (option != "--seed" || parsed.ec != std::errc() || parsed.ptr != value.data() + value.size()) return usage();
-  }
-  try {
-    write_large_operation(argv[1], seed, [](const YardShape& shape, const YardCounts& counts) {
-      std::cout << shape.folder << ": " << counts.lots << " lots, " << counts.feed_issues << " feed issues, "
-                << counts.treatments << " treatments, " << counts.sales << " sales\n";
-    });
-  } catch (const std::exception& error) {
-    std::cerr << "closeout-large-operation: " << error.what() << '\n';
-    return 1;
-  }
-  return 0;
+  return closeout::tools::run_tool(
+      "closeout-large-operation", kUsage, true, std::vector<std::string>(argv + 1, argv + argc),
+      [](const closeout::tools::ToolCommand& command) {
+        write_large_operation(command.folder, command.seed.value_or(kDefaultSeed),
+                              [](const YardShape& shape, const YardCounts& counts) {
+                                std::cout << shape.folder << ": " << counts.lots << " lots, " << counts.feed_issues
+                                          << " feed issues, " << counts.treatments << " treatments, " << counts.sales
+                                          << " sales\n";
+                              });
+      });
 }
