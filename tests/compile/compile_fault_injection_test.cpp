@@ -17,6 +17,7 @@
 
 #include "compile/compile_run.h"
 #include "support/data_directory_writer.h"
+#include "support/drive_environment.h"
 #include "records/lot_record.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_dir.h"
@@ -95,13 +96,7 @@ class CompileFaultInjectionTest : public ::testing::TestWithParam<ReadStrategy> 
 
   CompileResult run(const FaultyFileSystem& fs) const { return run(fs, criteria_); }
   CompileResult run(const FaultyFileSystem& fs, const Criteria& criteria) const {
-    CompileEnvironment env;
-    env.fs = &fs;
-    env.read_strategy = GetParam();
-    env.drives = DriveMap();
-    env.drives.set('C', drive_.path());
-    env.start = CurrentDirectory{drive_.path(), drive_.path(), 'C'};
-    return run_compile(criteria, env);
+    return run_compile(criteria, test_support::drive_environment(drive_.path(), GetParam(), &fs));
   }
 
   CompileResult clean_run() const { return run(FaultyFileSystem()); }

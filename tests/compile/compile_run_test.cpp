@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/data_directory_writer.h"
+#include "support/drive_environment.h"
 #include "compile/saved_directories.h"
 #include "records/directory_list.h"
 #include "support/faulty_file_system.h"
@@ -24,9 +25,7 @@ using test_support::sale;
 class CompileRunTest : public ::testing::Test {
  protected:
   CompileRunTest() {
-    env_.fs = &fs_;
-    env_.drives.set('C', drive_.path());
-    env_.start = CurrentDirectory{drive_.path(), drive_.path(), 'C'};
+    env_ = test_support::drive_environment(drive_.path(), ReadStrategy::indexed, &fs_);
     criteria_.start_year = "2000";
     criteria_.end_year = "2010";
   }

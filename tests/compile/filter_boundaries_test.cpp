@@ -17,6 +17,7 @@
 #include "compile/compile_run.h"
 #include "compile/criteria.h"
 #include "support/data_directory_writer.h"
+#include "support/drive_environment.h"
 #include "compile/run_totals.h"
 #include "support/temp_dir.h"
 
@@ -36,10 +37,7 @@ class FilterBoundariesTest : public ::testing::TestWithParam<ReadStrategy> {
   FilterBoundariesTest() {
     criteria_.start_year = "2000";
     criteria_.end_year = "2010";
-    env_.read_strategy = GetParam();
-    env_.drives = DriveMap();
-    env_.drives.set('C', drive_.path());
-    env_.start = CurrentDirectory{drive_.path(), drive_.path(), 'C'};
+    env_ = test_support::drive_environment(drive_.path(), GetParam());
   }
 
   // Writes `lots` to C:\DEREZEZ, lot i with 2^i head in.

@@ -24,6 +24,7 @@
 
 #include "compile/compile_run.h"
 #include "support/data_directory_writer.h"
+#include "support/drive_environment.h"
 #include "records/number_text.h"
 #include "records/lot_record.h"
 #include "report/report_layout.h"
@@ -58,10 +59,7 @@ class HostileRecordsTest : public ::testing::TestWithParam<ReadStrategy> {
     criteria_.end_year = "2010";
     criteria_.reference_feed = "corn";
     criteria_.further_directories[15] = "C:\\HOSTILE";
-    env_.read_strategy = GetParam();
-    env_.drives = DriveMap();
-    env_.drives.set('C', drive_.path());
-    env_.start = CurrentDirectory{drive_.path(), drive_.path(), 'C'};
+    env_ = test_support::drive_environment(drive_.path(), GetParam());
     std::filesystem::create_directories(hostile());
     ordinary_ = run_compile(criteria_, env_);  // HOSTILE empty: it adds nothing
   }

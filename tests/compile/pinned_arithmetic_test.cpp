@@ -22,6 +22,7 @@
 #include "compile/compile_run.h"
 #include "compile/criteria.h"
 #include "support/data_directory_writer.h"
+#include "support/drive_environment.h"
 #include "compile/run_totals.h"
 #include "compile/summary_figures.h"
 #include "report/report_layout.h"
@@ -58,10 +59,7 @@ class PinnedArithmeticTest : public ::testing::TestWithParam<ReadStrategy> {
   PinnedArithmeticTest() {
     criteria_.start_year = "2000";
     criteria_.end_year = "2010";
-    env_.read_strategy = GetParam();
-    env_.drives = DriveMap();
-    env_.drives.set('C', drive_.path());
-    env_.start = CurrentDirectory{drive_.path(), drive_.path(), 'C'};
+    env_ = test_support::drive_environment(drive_.path(), GetParam());
   }
 
   CompileResult run(DataDirectoryFiles files) {

@@ -17,6 +17,7 @@
 
 #include "compile/compile_run.h"
 #include "support/data_directory_writer.h"
+#include "support/drive_environment.h"
 #include "report/report_layout.h"
 #include "report/text_renderer.h"
 #include "support/faulty_file_system.h"
@@ -254,13 +255,7 @@ class ReadStrategiesTest : public ::testing::Test {
   }
 
   CompileResult run(const Criteria& criteria, ReadStrategy strategy, const FileSystem& fs) const {
-    CompileEnvironment env;
-    env.fs = &fs;
-    env.drives = DriveMap();
-    env.drives.set('C', drive_.path());
-    env.start = CurrentDirectory{drive_.path(), drive_.path(), 'C'};
-    env.read_strategy = strategy;
-    return run_compile(criteria, env);
+    return run_compile(criteria, test_support::drive_environment(drive_.path(), strategy, &fs));
   }
 
   // Both readings, each on its own file system with the same faults; the

@@ -7,6 +7,7 @@
 
 #include "compile/compile_run.h"
 #include "support/data_directory_writer.h"
+#include "support/drive_environment.h"
 #include "report/text_renderer.h"
 #include "tools/record_writer/record_writer.h"
 #include "support/temp_dir.h"
@@ -25,8 +26,7 @@ std::string at(int column, const std::string& text) { return std::string(column 
 class ReportLayoutTest : public ::testing::Test {
  protected:
   ReportLayoutTest() {
-    env_.drives.set('C', drive_.path());
-    env_.start = CurrentDirectory{drive_.path(), drive_.path(), 'C'};
+    env_ = test_support::drive_environment(drive_.path());
     criteria_.start_year = "2003";
     criteria_.end_year = "2005";
   }
