@@ -6,6 +6,7 @@
 
 #include "cli/report_command_options.h"
 #include "compile/compile_run.h"
+#include "records/utf8_path.h"
 #include "report/csv_renderer.h"
 #include "report/json_renderer.h"
 #include "report/report_layout.h"
@@ -64,7 +65,7 @@ int run(const std::vector<std::string>& args, CompileEnvironment env, std::ostre
     }
     return kExitReport;
   }
-  std::ofstream file(*options.output_file, std::ios::binary | std::ios::trunc);
+  std::ofstream file(path_from_utf8(*options.output_file), std::ios::binary | std::ios::trunc);
   file << text;
   file.close();
   if (!file) {

@@ -54,7 +54,7 @@ TEST(ReportCommandOptionsTest, DirectoriesFillTheBoxesInOrderBlanksKeepTheirPlac
 
 TEST(ReportCommandOptionsTest, DrivesMapLetters) {
   ReportCommandOptions o = parsed({"--start", "1", "--end", "2", "--drive", "d=/srv/yard", "--drive", "D=/srv/other"});
-  EXPECT_EQ(o.drives.folder('D'), std::filesystem::path("/srv/other"));
+  EXPECT_EQ(o.drives.folder('D'), std::filesystem::absolute("/srv/other"));  // on Windows: of the current drive
 }
 
 TEST(ReportCommandOptionsTest, UsageErrors) {
