@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!resolve_directory_text(env, text, start, &resolved).ok()) continue;
     fuzz::require(fs.kind(resolved.path) == EntryKind::directory, "a resolved directory exists");
     if (text.empty() || text.front() != '/') {
-      const std::string path = resolved.path.string();
+      const std::string path = resolved.path.generic_string();
       fuzz::require(path.rfind("/fuzz/C", 0) == 0, "a directory text stays on its drive");
     }
   }

@@ -4,8 +4,16 @@
 #include <vector>
 
 #include "cli/report_command.h"
+#ifdef _WIN32
+#include "cli/windows_console.h"
+#endif
 
-int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
+#ifdef _WIN32
+  const closeout::windows::ConsoleOutput console;
+  const std::vector<std::string> args = closeout::windows::utf8_arguments();
+#else
+  const std::vector<std::string> args(argv + 1, argv + argc);
+#endif
   return closeout::run_report_command(args, closeout::CompileEnvironment{}, std::cout, std::cerr);
 }

@@ -8,6 +8,7 @@
 #include "compile/compile_run.h"
 #include "compile/directory_walk.h"
 #include "compile/saved_directories.h"
+#include "records/utf8_path.h"
 #include "report/csv_renderer.h"
 #include "report/json_renderer.h"
 #include "report/report_layout.h"
@@ -77,7 +78,8 @@ int run(const std::vector<std::string>& args, CompileEnvironment env, std::ostre
       return kExitUsage;
     }
   }
-  if (options.output_file && is_data_file(*options.output_file, directories_to_read(options.criteria, env))) {
+  if (options.output_file &&
+      is_data_file(path_from_utf8(*options.output_file), directories_to_read(options.criteria, env))) {
     err << kProgram << "--output " << *options.output_file << " is a data file of the run; it is not written\n";
     return kExitUsage;
   }
@@ -97,7 +99,7 @@ int run(const std::vector<std::string>& args, CompileEnvironment env, std::ostre
       return kExitFailure;
     }
   } else if (!text.empty()) {
-    const Status written = replace_file(*options.output_file, text);
+    const Status written = replace_file(path_from_utf8(*options.output_file), text);
     if (!written.ok()) {
       err << kProgram << written.message() << '\n';
       return kExitFailure;

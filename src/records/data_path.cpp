@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "records/text.h"
+#include "records/utf8_path.h"
 
 namespace closeout {
 namespace {
@@ -56,14 +57,24 @@ std::vector<std::string_view> split_components(std::string_view text) {
 // name differs only in ASCII case. `wanted` missing means any kind.
 std::optional<std::string> match_entry(const FileSystem& fs, const std::filesystem::path& directory,
                                        std::string_view name, std::optional<EntryKind> wanted) {
-  const EntryKind exact = fs.kind(directory / std::string(name));
+#ifndef _WIN32
+  const EntryKind exact = fs.kind(directory / path_from_utf8(name));
   if (exact != EntryKind::missing && (!wanted || exact == *wanted)) return std::string(name);
+#endif
   std::vector<std::string> names;
   if (!fs.list(directory, &names).ok()) return std::nullopt;
   std::sort(names.begin(), names.end());
+#ifdef _WIN32
+  // Windows finds "PEN2" as "Pen2" by itself; the listing gives the name as
+  // it is on disk, which the report and the messages then show.
+  if (std::find(names.begin(), names.end(), name) != names.end()) {
+    const EntryKind exact = fs.kind(directory / path_from_utf8(name));
+    if (exact != EntryKind::missing && (!wanted || exact == *wanted)) return std::string(name);
+  }
+#endif
   for (const std::string& candidate : names) {
     if (!equal_ignoring_case(candidate, name)) continue;
-    const EntryKind kind = fs.kind(directory / candidate);
+    const EntryKind kind = fs.kind(directory / path_from_utf8(candidate));
     if (kind != EntryKind::missing && (!wanted || kind == *wanted)) return candidate;
   }
   return std::nullopt;
@@ -73,6 +84,10 @@ std::optional<std::string> match_entry(const FileSystem& fs, const std::filesyst
 
 DriveMap DriveMap::with_home_as_c() {
   DriveMap drives;
+#ifdef _WIN32
+  // Drive letters are the real drives; --drive still maps one to a folder.
+  return drives;
+#endif
   const char* home = std::getenv("HOME");
   drives.set('C', (home != nullptr && *home != '\0') ? std::filesystem::path(home)
                                                      : std::filesystem::path("/"));
@@ -86,7 +101,7 @@ Status DriveMap::add(std::string_view option) {
                                    std::string(option) + "\"");
   }
   std::error_code error;
-  std::filesystem::path folder = std::filesystem::absolute(std::string(option.substr(2)), error);
+  std::filesystem::path folder = std::filesystem::absolute(path_from_utf8(option.substr(2)), error);
   if (error) {
     return Status::InvalidArgument("cannot use " + std::string(option.substr(2)) +
                                    " as a drive folder: " + error.message());
@@ -109,29 +124,56 @@ CurrentDirectory process_current_directory() {
   std::error_code error;
   std::filesystem::path path = std::filesystem::current_path(error);
   if (error) path = "/";
+#ifdef _WIN32
+  // "\" is the root of the current drive (or share).
+  const std::string drive = path.root_name().string();
+  std::optional<char> letter;
+  if (drive.size() == 2 && drive[1] == ':') letter = ascii_upper(drive[0]);
+  return CurrentDirectory{path, path.root_path(), letter};
+#else
   return CurrentDirectory{path, "/", std::nullopt};
+#endif
 }
 
 Status resolve_directory(const FileSystem& fs, std::string_view text, const CurrentDirectory& current,
                          const DriveMap& drives, CurrentDirectory* out) {
-#ifdef _WIN32
-  // Windows reads the text as it stands.
-  std::filesystem::path path = std::filesystem::path(current.path) / std::string(text);
-  if (fs.kind(path) != EntryKind::directory) {
-    return Status::NotFound("directory " + std::string(text) + " not found");
-  }
-  *out = CurrentDirectory{path.lexically_normal(), path.root_path(), std::nullopt};
-  return Status::Ok();
-#else
   const std::string shown(text);
   CurrentDirectory result = current;
   std::string_view rest = text;
+#ifdef _WIN32
+  if (rest.size() >= 2 && is_separator(rest[0]) && is_separator(rest[1])) {
+    // \\SERVER\SHARE\...: the share is the root.
+    std::size_t at = 0;
+    std::string root = "\\\\";
+    for (int part = 0; part < 2; ++part) {
+      while (at < rest.size() && is_separator(rest[at])) ++at;
+      const std::size_t start = at;
+      while (at < rest.size() && !is_separator(rest[at])) ++at;
+      if (at == start) return Status::NotFound("directory " + shown + " not found: no share is named");
+      root += std::string(rest.substr(start, at - start)) + (part == 0 ? "\\" : "");
+    }
+    rest.remove_prefix(at);
+    const std::filesystem::path share = path_from_utf8(root);
+    result = CurrentDirectory{share, share, std::nullopt};
+  } else
+#else
   if (!rest.empty() && rest[0] == '/') {
     result = CurrentDirectory{"/", "/", std::nullopt};
-  } else if (rest.size() >= 2 && rest[1] == ':' && ascii_upper(rest[0]) >= 'A' &&
+  } else
+#endif
+  if (rest.size() >= 2 && rest[1] == ':' && ascii_upper(rest[0]) >= 'A' &&
              ascii_upper(rest[0]) <= 'Z') {
     const char letter = ascii_upper(rest[0]);
-    const std::optional<std::filesystem::path> folder = drives.folder(letter);
+    std::optional<std::filesystem::path> folder = drives.folder(letter);
+#ifdef _WIN32
+    // Without --drive, the letter is the real drive.
+    if (!folder) {
+      folder = std::filesystem::path(std::string(1, letter) + ":\\");
+      if (fs.kind(*folder) != EntryKind::directory) {
+        return Status::NotFound("directory " + shown + " not found: there is no drive " + std::string(1, letter) + ":");
+      }
+    }
+#endif
     if (!folder) {
       return Status::NotFound("directory " + shown + " not found: no folder is given for drive " +
                               std::string(1, letter) + ": (use --drive " + std::string(1, letter) +
@@ -174,17 +216,16 @@ Status resolve_directory(const FileSystem& fs, std::string_view text, const Curr
       return Status::NotFound("directory " + shown + " not found: no folder " + std::string(part) +
                               " in " + result.path.string());
     }
-    result.path /= *entry;
+    result.path /= path_from_utf8(*entry);
   }
   *out = std::move(result);
   return Status::Ok();
-#endif
 }
 
 std::filesystem::path find_data_file(const FileSystem& fs, const std::filesystem::path& directory,
                                      std::string_view name) {
   const std::optional<std::string> entry = match_entry(fs, directory, name, std::nullopt);
-  return directory / (entry ? *entry : std::string(name));
+  return directory / path_from_utf8(entry ? *entry : std::string(name));
 }
 
 }  // namespace closeout

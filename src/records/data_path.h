@@ -18,7 +18,8 @@ namespace closeout {
 // Drive letter (upper case) to folder. By default C: is the user's home.
 class DriveMap {
  public:
-  // C: mapped to $HOME (or "/" when HOME is unset).
+  // C: mapped to $HOME (or "/" when HOME is unset). On Windows no letter is
+  // mapped: each stands for the real drive unless mapped with add or set.
   static DriveMap with_home_as_c();
   // Parses "X=/some/folder" (the --drive option); later mappings replace
   // earlier ones for the same letter.
@@ -49,6 +50,8 @@ CurrentDirectory process_current_directory();
 // case, the first in sorted order when several match) and the
 // CurrentDirectory it would become. Errors: not_found (a drive without a
 // folder, a missing component, or a file where a folder should be).
+// On Windows a letter without a folder is the real drive, "\\SERVER\SHARE"
+// starts from a share, and "/" separates like "\".
 Status resolve_directory(const FileSystem& fs, std::string_view text, const CurrentDirectory& current,
                          const DriveMap& drives, CurrentDirectory* out);
 

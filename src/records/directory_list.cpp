@@ -1,8 +1,10 @@
 #include "records/directory_list.h"
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -13,12 +15,16 @@
 
 #include "records/record_file.h"
 #include "records/text.h"
+#ifdef _WIN32
+#include "records/windows_directory_list.h"
+#endif
 
 namespace closeout {
 namespace {
 
 constexpr std::size_t kDirectoryTextWidth = 25;
 
+#ifndef _WIN32
 std::string os_error(const std::string& what, const std::filesystem::path& path, int error) {
   return what + " " + path.string() + ": " + std::strerror(error);
 }
@@ -52,17 +58,21 @@ Status write_all(int fd, const std::vector<std::uint8_t>& bytes, const std::file
   return Status::Ok();
 }
 
-// The bytes of the old list beyond the sixteenth record, and its permission
-// bits, so that a save keeps both. A missing file has neither.
+#endif
+
+// The bytes of the old list beyond the sixteenth record, and (POSIX) its
+// permission bits, so that a save keeps both. A missing file has neither.
 Status read_old_list(const std::filesystem::path& file, std::vector<std::uint8_t>* tail,
-                     mode_t* mode) {
+                     [[maybe_unused]] unsigned* mode) {
   tail->clear();
   std::unique_ptr<RandomAccessFile> old;
   Status status = real_file_system().open_read(file, &old);
   if (status.code() == Status::Code::not_found) return Status::Ok();
   if (!status.ok()) return status;
+#ifndef _WIN32
   struct stat info {};
   if (::stat(file.c_str(), &info) == 0) *mode = info.st_mode & 07777;
+#endif
   const std::uint64_t kept_from = kDirectoryListBoxes * kDirectoryListRecordLength;
   if (old->size() <= kept_from) return Status::Ok();
   tail->resize(old->size() - kept_from);
@@ -111,13 +121,16 @@ Status load_directory_list(const FileSystem& fs, const std::filesystem::path& fi
 
 Status save_directory_list(const std::filesystem::path& file, const DirectoryBoxes& boxes) {
   std::vector<std::uint8_t> tail;
-  mode_t mode = 0644;
+  unsigned mode = 0644;
   Status status = read_old_list(file, &tail, &mode);
   if (!status.ok()) {
     return Status::IoError("the directory list was not saved: " + status.message());
   }
   std::vector<std::uint8_t> content = encode_boxes(boxes);
   content.insert(content.end(), tail.begin(), tail.end());
+#ifdef _WIN32
+  return windows::replace_directory_list(file, content);
+#else
 
   const std::filesystem::path directory =
       file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
@@ -152,6 +165,7 @@ Status save_directory_list(const std::filesystem::path& file, const DirectoryBox
                                     directory, errno));
   }
   return Status::Ok();
+#endif
 }
 
 }  // namespace closeout

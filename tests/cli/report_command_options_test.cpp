@@ -65,8 +65,8 @@ TEST(ReportCommandOptionsTest, YearsAreCompletedAsTheWindowCompletesThem) {
 TEST(ReportCommandOptionsTest, DrivesMapLettersAndADashIsStandardOutput) {
   ReportCommandOptions o = parsed({"--start", "1", "--end", "2", "--drive", "d=/srv/yard", "--drive", "E=/srv/other",
                                    "--output", "-"});
-  EXPECT_EQ(o.drives.folder('D'), std::filesystem::path("/srv/yard"));
-  EXPECT_EQ(o.drives.folder('E'), std::filesystem::path("/srv/other"));
+  EXPECT_EQ(o.drives.folder('D'), std::filesystem::absolute("/srv/yard"));  // on Windows: of the current drive
+  EXPECT_EQ(o.drives.folder('E'), std::filesystem::absolute("/srv/other"));
   EXPECT_FALSE(o.output_file);
 }
 

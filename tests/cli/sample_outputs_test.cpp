@@ -3,6 +3,7 @@
 // so any change of what closeout-report prints shows here as a difference.
 // The sample's folder stands as @SAMPLE@ in the kept outputs.
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -47,6 +48,28 @@ std::string with_placeholder(std::string text, const std::string& folder) {
   return text;
 }
 
+#ifdef _WIN32
+// Windows paths as the kept outputs have them: the sample's folder also
+// appears escaped in JSON, and a path goes on from it with "\\" (or "\\\\"
+// in JSON) where the kept outputs have "/".
+std::string windows_paths_as_kept(std::string text, const std::string& folder) {
+  std::string escaped;
+  for (char c : folder) escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  text = with_placeholder(with_placeholder(std::move(text), escaped), folder);
+  const auto name_char = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_'; };
+  for (std::size_t at = text.find("@SAMPLE@"); at != std::string::npos; at = text.find("@SAMPLE@", at)) {
+    at += 8;
+    for (;;) {
+      const std::size_t separator = text.compare(at, 2, "\\\\") == 0 ? 2 : text.compare(at, 1, "\\") == 0 ? 1 : 0;
+      if (separator == 0 || at + separator >= text.size() || !name_char(text[at + separator])) break;
+      text.replace(at, separator, "/");
+      for (++at; at < text.size() && name_char(text[at]);) ++at;
+    }
+  }
+  return text;
+}
+#endif
+
 std::string kept(const std::string& file) {
   return file_text(std::filesystem::path(CLOSEOUT_SAMPLE_OUTPUTS) / file);
 }
@@ -59,8 +82,12 @@ TEST(SampleOutputsTest, EveryFormatPrintsWhatWasKept) {
       SCOPED_TRACE(std::string(c.name) + "." + format);
       std::vector<std::string> args{CLOSEOUT_REPORT_PROGRAM, "--drive", "C=" + sample, "--format", format};
       args.insert(args.end(), c.args.begin(), c.args.end());
-      const ProgramRun run = test_support::run_program(args, scratch.path());
+      ProgramRun run = test_support::run_program(args, scratch.path());
       EXPECT_EQ(run.status, c.status);
+#ifdef _WIN32
+      run.out = windows_paths_as_kept(run.out, sample);
+      run.err = windows_paths_as_kept(run.err, sample);
+#endif
       EXPECT_EQ(with_placeholder(run.out, sample), kept(std::string(c.name) + "." + format));
       if (format == "text") {
         EXPECT_EQ(with_placeholder(run.err, sample), kept(std::string(c.name) + ".err"));

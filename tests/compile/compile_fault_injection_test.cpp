@@ -248,7 +248,13 @@ TEST_P(CompileFaultInjectionTest, AFileThatPermissionsDenyIsNotRead) {
 TEST_P(CompileFaultInjectionTest, ADirectoryWhoseListingIsDeniedIsNotReadAsEmpty) {
   FaultyFileSystem fs;
   fs.fail_list(directory("PEN3"));
+#ifdef _WIN32
+  // Windows opens LOTFILE.YBX as lotfile.ybx by itself, no listing needed:
+  // the directory is read whole, never as empty.
+  EXPECT_EQ(describe(run(fs).totals), describe(clean_run().totals));
+#else
   expect_rolled_back(run(fs), "PEN3", run_without("PEN3"), NotReadReason::could_not_be_read, "PEN3");
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(BothReadStrategies, CompileFaultInjectionTest,

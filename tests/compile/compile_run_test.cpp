@@ -9,6 +9,7 @@
 #include "support/drive_environment.h"
 #include "compile/saved_directories.h"
 #include "records/directory_list.h"
+#include "records/utf8_path.h"
 #include "support/faulty_file_system.h"
 #include "tools/record_writer/record_writer.h"
 #include "support/temp_dir.h"
@@ -33,7 +34,7 @@ class CompileRunTest : public ::testing::Test {
   // A directory of the drive with `head` closed lots of 100 head each.
   void write_lots(const std::string& relative, int lots, DataDirectoryFiles files = {}) {
     for (int i = 0; i < lots; ++i) files.lots.push_back(closed_lot("LOT" + std::to_string(i)));
-    test_support::write_data_directory(drive_.path() / relative, files);
+    test_support::write_data_directory(drive_.path() / path_from_utf8(relative), files);
   }
 
   CompileResult run() { return run_compile(criteria_, env_); }

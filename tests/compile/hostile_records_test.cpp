@@ -8,7 +8,12 @@
 // read", and the others are reported as if it were not there. Both ways of
 // reading a directory (indexed, record by record) are put through each case.
 
+#ifdef _WIN32
+#include <windows.h>
+#include <psapi.h>
+#else
 #include <sys/resource.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -396,11 +401,30 @@ std::optional<std::uint64_t> bytes_read_so_far() {
   return std::nullopt;
 }
 
-double processor_seconds(const rusage& usage) {
+// The processor time this process has used and its peak memory so far.
+struct Usage {
+  double processor_seconds = 0;
+  long peak_kilobytes = 0;
+};
+
+Usage usage_so_far() {
+#ifdef _WIN32
+  FILETIME created, exited, kernel, user;
+  ::GetProcessTimes(::GetCurrentProcess(), &created, &exited, &kernel, &user);
+  const auto seconds = [](const FILETIME& t) {
+    return static_cast<double>((std::uint64_t{t.dwHighDateTime} << 32) | t.dwLowDateTime) / 1e7;
+  };
+  PROCESS_MEMORY_COUNTERS memory{};
+  ::GetProcessMemoryInfo(::GetCurrentProcess(), &memory, sizeof memory);
+  return {seconds(kernel) + seconds(user), static_cast<long>(memory.PeakWorkingSetSize / 1024)};
+#else
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
   const auto seconds = [](const timeval& t) {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
   };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  return {seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_maxrss};
+#endif
 }
 
 // A lot file or a market file of several gigabytes (here sparse: all but
@@ -420,21 +444,19 @@ TEST_P(HostileRecordsTest, AMultiGigabyteSparseFileIsRefusedAtOnce) {
     if (!std::filesystem::exists(hostile() / file)) record_writer::write_bytes(hostile() / file, {});
     std::filesystem::resize_file(hostile() / file, std::uintmax_t{3} << 30);
 
-    rusage before{};
-    ::getrusage(RUSAGE_SELF, &before);
+    const Usage before = usage_so_far();
     const std::optional<std::uint64_t> read_before = bytes_read_so_far();
     const CompileResult result = run_compile(criteria_, env_);
     const std::optional<std::uint64_t> read_after = bytes_read_so_far();
-    rusage after{};
-    ::getrusage(RUSAGE_SELF, &after);
+    const Usage after = usage_so_far();
 
     expect_left_out(result, NotReadReason::could_not_be_read, "more than a record file can hold");
     if (read_before && read_after) {
       EXPECT_LT(*read_after - *read_before, std::uint64_t{16} << 20) << "bytes read";
     }
     // The run itself needs milliseconds; the bound is far from both that and a read of the file.
-    EXPECT_LT(processor_seconds(after) - processor_seconds(before), 2.0) << "processor seconds";
-    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kilobytes more at the peak";
+    EXPECT_LT(after.processor_seconds - before.processor_seconds, 2.0) << "processor seconds";
+    EXPECT_LT(after.peak_kilobytes - before.peak_kilobytes, 64 * 1024) << "kilobytes more at the peak";
   }
 }
 

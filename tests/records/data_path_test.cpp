@@ -65,8 +65,11 @@ TEST_F(DataPathTest, ResolvesWindowsDirectoryTexts) {
   };
   for (const Case& c : cases) EXPECT_EQ(resolve(c.text, c.current), c.expected.string()) << c.text;
 
-  // A native absolute path is used as it is.
+#ifndef _WIN32
+  // A native absolute path is used as it is. (On Windows it starts with a
+  // drive letter, which --drive maps like any other.)
   EXPECT_EQ(resolve((d_ / "DATA").string(), in_derezez), (d_ / "DATA").string());
+#endif
 }
 
 TEST_F(DataPathTest, ResolvedDirectoryBecomesTheCurrentOne) {
@@ -108,6 +111,9 @@ TEST_F(DataPathTest, UnresolvableTextsAreNotFoundWithTheReason) {
 }
 
 TEST_F(DataPathTest, CaseInsensitiveMatchIsTheFirstInSortedOrder) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a Windows folder cannot hold two names that differ only in case";
+#endif
   dir_.make_dir("c/pen3");
   dir_.make_dir("c/Pen3");
   EXPECT_EQ(resolve("C:\\PEN3", on_c(c_)), (c_ / "Pen3").string());
@@ -119,10 +125,13 @@ TEST_F(DataPathTest, FindsDataFilesExactlyThenIgnoringCase) {
   const std::filesystem::path pen2 = c_ / "Pen2";
   record_writer::write_bytes(pen2 / "LOTFILE.YBX", std::vector<std::uint8_t>(900));
   record_writer::write_bytes(pen2 / "Feed.ybx", std::vector<std::uint8_t>(96));
-  record_writer::write_bytes(pen2 / "feed.ybx", std::vector<std::uint8_t>(96));
   const FileSystem& fs = real_file_system();
   EXPECT_EQ(find_data_file(fs, pen2, "lotfile.ybx"), pen2 / "LOTFILE.YBX");
+#ifndef _WIN32
+  // Names that differ only in case are two files here (never on Windows).
+  record_writer::write_bytes(pen2 / "feed.ybx", std::vector<std::uint8_t>(96));
   EXPECT_EQ(find_data_file(fs, pen2, "feed.ybx"), pen2 / "feed.ybx");
+#endif
   EXPECT_EQ(find_data_file(fs, pen2, "market.ybx"), pen2 / "market.ybx");
   EXPECT_EQ(find_data_file(fs, c_ / "missing", "market.ybx"), c_ / "missing" / "market.ybx");
 }
@@ -132,8 +141,9 @@ TEST(DriveMap, ParsesDriveOptions) {
   EXPECT_TRUE(drives.add("C=/srv/yardkeep/").ok());
   EXPECT_TRUE(drives.add("d=/mnt/backup").ok());
   EXPECT_TRUE(drives.add("C=/srv/other").ok());  // the later one wins
-  EXPECT_EQ(drives.folder('c'), std::filesystem::path("/srv/other"));
-  EXPECT_EQ(drives.folder('D'), std::filesystem::path("/mnt/backup"));
+  // std::filesystem::absolute: on Windows "/srv/other" is on the current drive.
+  EXPECT_EQ(drives.folder('c'), std::filesystem::absolute("/srv/other"));
+  EXPECT_EQ(drives.folder('D'), std::filesystem::absolute("/mnt/backup"));
   EXPECT_FALSE(drives.folder('E'));
   EXPECT_TRUE(drives.add("E=relative/folder").ok());
   EXPECT_TRUE(drives.folder('E')->is_absolute());

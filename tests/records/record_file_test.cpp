@@ -146,8 +146,10 @@ TEST_F(RecordFileTest, ReadOnlyDirectoryIsReadAndLeftUnchanged) {
   LotRecord lot;
   lot.lot_name = "RO-1";
   write_records(backup / "lotfile.ybx", std::vector<LotRecord>{lot});
-  ASSERT_EQ(::chmod((backup / "lotfile.ybx").c_str(), 0444), 0);
-  ASSERT_EQ(::chmod(backup.c_str(), 0555), 0);
+  using std::filesystem::perms;
+  std::filesystem::permissions(backup / "lotfile.ybx", perms::owner_read | perms::group_read | perms::others_read);
+  std::filesystem::permissions(backup, perms::owner_read | perms::owner_exec | perms::group_read |
+                                           perms::group_exec | perms::others_read | perms::others_exec);
 
   RecordFile lots;
   ASSERT_TRUE(RecordFile::open(real_file_system(), backup / "lotfile.ybx", kLotRecordLength, &lots).ok());

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -9,11 +10,24 @@
 namespace closeout::test_support {
 
 TempDir::TempDir() {
+#ifdef _WIN32
+  // No mkdtemp: a random name, made only when it is new.
+  std::random_device seed;
+  std::mt19937_64 random(seed());
+  for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+    const std::filesystem::path candidate =
+        std::filesystem::temp_directory_path() / ("closeout-" + std::to_string(random() % 1000000000));
+    std::error_code error;
+    if (std::filesystem::create_directory(candidate, error)) path_ = candidate;
+  }
+  if (path_.empty()) throw std::runtime_error("cannot make a temporary directory in the temporary folder");
+#else
   std::string pattern = (std::filesystem::temp_directory_path() / "closeout-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) {
     throw std::runtime_error("cannot make a temporary directory from " + pattern);
   }
   path_ = pattern;
+#endif
 }
 
 TempDir::~TempDir() {
