@@ -75,6 +75,9 @@ TEST_F(CompileRunTest, ReadsTheDefaultDirectoryThenTheBoxesFromTheLast) {
 // file or folder: a symbolic link to nothing and a folder name too long for
 // the system could not be read, and the user is told why.
 TEST_F(CompileRunTest, DanglingLinksAndUnreachableFoldersCouldNotBeRead) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links and the 255-byte name limit are the POSIX file system's";
+#endif
   write_lots("DEREZEZ", 1);
   write_lots("LINKED", 2);
   std::filesystem::create_symlink(drive_.path() / "gone.ybx", drive_.path() / "LINKED" / kMarketFileName);
