@@ -8,7 +8,11 @@
 #include "compile/compile_run.h"
 #include "compile/directory_walk.h"
 #include "compile/saved_directories.h"
+#include "report/analysis_csv_renderer.h"
+#include "report/analysis_json_renderer.h"
+#include "report/analysis_text_renderer.h"
 #include "report/csv_renderer.h"
+#include "report/figure_definitions.h"
 #include "report/json_renderer.h"
 #include "report/report_layout.h"
 #include "report/text_renderer.h"
@@ -20,7 +24,16 @@ constexpr const char* kProgram = "closeout-report: ";
 
 // What goes to standard output or the --output file; empty when the
 // outcome prints nothing in this format.
-std::string rendered(const CompileResult& result, OutputFormat format) {
+std::string rendered(const CompileResult& result, const ReportCommandOptions& options) {
+  const OutputFormat format = options.format;
+  if (options.by || options.lots) {
+    // A run that came to no report prints what the report prints.
+    if (format == OutputFormat::json) return render_analysis_json(result, options.by, options.lots);
+    if (result.outcome == RunOutcome::report && format == OutputFormat::csv) {
+      return render_analysis_csv(result, options.by, options.lots);
+    }
+    if (result.outcome == RunOutcome::report) return render_analysis_text(result, options.by, options.lots, '.');
+  }
   switch (format) {
     case OutputFormat::json: return render_json(result);
     case OutputFormat::csv:
@@ -63,6 +76,10 @@ int run(const std::vector<std::string>& args, CompileEnvironment env, std::ostre
     out << report_command_usage();
     return kExitReport;
   }
+  if (options.definitions) {
+    out << definitions_text();
+    return kExitReport;
+  }
   env.drives = options.drives;
   if (options.saved_directories) {
     DirectoryBoxes saved;
@@ -82,14 +99,17 @@ int run(const std::vector<std::string>& args, CompileEnvironment env, std::ostre
     return kExitUsage;
   }
 
-  const CompileResult result = run_compile(options.criteria, env);
+  AnalysisRequest analysis;
+  if (options.by) analysis.breakdowns.push_back(*options.by);
+  analysis.lots = options.lots;
+  const CompileResult result = run_compile(options.criteria, env, analysis);
   tell_problems(result, err);
   // The no-lots line printed as the text report is not told twice.
   const bool message_printed = result.outcome == RunOutcome::no_lots && options.format == OutputFormat::text &&
                                !options.output_file;
   if (result.outcome != RunOutcome::report && !message_printed) err << result.message << '\n';
 
-  const std::string text = rendered(result, options.format);
+  const std::string text = rendered(result, options);
   if (!text.empty() && !options.output_file) {
     out << text << std::flush;
     if (!out) {

@@ -121,15 +121,15 @@ class TotalsAdder : public LotRecordsVisitor {
 }  // namespace
 
 Status accumulate_directory(const DirectoryReader& reader, const AccumulationInput& input, RunTotals* totals,
-                            bool* feed_found) {
+                            bool* feed_found, LotRecordsVisitor* adder) {
   *feed_found = false;
   if (!input.reference_feed.empty()) {
     Status status = find_pound_factor(*input.fs, input.directory, input.reference_feed, totals, feed_found);
     if (!status.ok()) return status;
   }
-  TotalsAdder adder(totals);
-  Status status =
-      reader.visit_lots(*input.fs, input.directory, *input.lot_file, *input.lots, input.reference_feed, &adder);
+  TotalsAdder totals_adder(totals);
+  Status status = reader.visit_lots(*input.fs, input.directory, *input.lot_file, *input.lots, input.reference_feed,
+                                    adder ? adder : &totals_adder);
   return status.ok() ? add_lots_included(input.lots->included, totals) : status;
 }
 

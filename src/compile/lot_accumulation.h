@@ -29,9 +29,11 @@ struct AccumulationInput {
 // Adds the directory's contribution, lots included last; *feed_found tells
 // whether its ration file names the reference feed. On a failure (a file
 // that cannot be read: IoError; an arithmetic fault: OutOfRange) the totals
-// hold part of the directory and must be discarded by the caller.
+// hold part of the directory and must be discarded by the caller. `adder`
+// adds each lot's records to *totals (and maybe elsewhere too); without one,
+// they are added to *totals alone.
 Status accumulate_directory(const DirectoryReader& reader, const AccumulationInput& input, RunTotals* totals,
-                            bool* feed_found);
+                            bool* feed_found, LotRecordsVisitor* adder = nullptr);
 
 // The steps of the accumulation.
 // feed: the reference feed, trimmed and lower-cased. Replaces the factor
