@@ -52,7 +52,13 @@ void AnalysisAccumulator::roll_back(Checkpoint checkpoint) {
 AnalysisAccumulator::DirectoryAdder::DirectoryAdder(AnalysisAccumulator& analysis, RunTotals* run,
                                                     std::string directory, const RecordFile& facility_file,
                                                     const LotList& lots)
-    : analysis_(analysis), run_(run), directory_(std::move(directory)), facilities_(facility_file), lots_(lots) {}
+    : analysis_(analysis), run_(run), directory_(std::move(directory)), facilities_(facility_file), lots_(lots) {
+  if (analysis_.keep_lots_) {
+    std::vector<IncludedLot>& list = analysis_.lots_;
+    const std::size_t needed = list.size() + static_cast<std::size_t>(lots.included);
+    if (needed > list.capacity()) list.reserve(std::max(needed, 2 * list.capacity()));
+  }
+}
 
 Status AnalysisAccumulator::DirectoryAdder::lot(const LotRecord& lot) {
   Status status = add_lot_fields(lot, run_);
@@ -100,11 +106,11 @@ Status AnalysisAccumulator::DirectoryAdder::lot(const LotRecord& lot) {
 }
 
 Status AnalysisAccumulator::DirectoryAdder::feed_issue(const FeedIssue& issue) {
-  Status status = add_feed_issue(issue.fed_amount, issue.fed_cost, issue.k, run_);
-  if (!status.ok()) return status;
+  // The commonest record: the plain additions, and a Status made only on a fault.
+  if (!add_feed_amounts(issue.fed_amount, issue.fed_cost, run_)) return feed_issue_fault(issue.k);
   for (Tally* tally : targets_) tally_feed_issue(issue, tally);
   if (analysis_.thirds_) analysis_.ledger_.add_feed_issue(issue);
-  return status;
+  return Status::Ok();
 }
 
 Status AnalysisAccumulator::DirectoryAdder::treatment(std::int64_t treatment_cost) {

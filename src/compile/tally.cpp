@@ -10,10 +10,6 @@ void tally_lot(const LotRecord& lot, float reference_feed_factor, Tally* tally) 
   tally->out_of_range = !add_lot_fields(lot, &tally->totals).ok() || !add_lots_included(1, &tally->totals).ok();
 }
 
-void tally_feed_issue(const FeedIssue& issue, Tally* tally) {
-  if (tally->out_of_range) return;
-  tally->out_of_range = !add_feed_issue(issue.fed_amount, issue.fed_cost, issue.k, &tally->totals).ok();
-}
 
 void tally_treatment(std::int64_t treatment_cost, Tally* tally) {
   if (tally->out_of_range) return;

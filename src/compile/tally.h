@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "compile/lot_accumulation.h"
 #include "compile/run_totals.h"
 #include "reading/lot_records.h"
 #include "records/lot_record.h"
@@ -21,7 +22,9 @@ struct Tally {
 // then weighed with `reference_feed_factor`, the run's factor as it stands
 // when the lot is added. Counts the lot in lots_included.
 void tally_lot(const LotRecord& lot, float reference_feed_factor, Tally* tally);
-void tally_feed_issue(const FeedIssue& issue, Tally* tally);
+inline void tally_feed_issue(const FeedIssue& issue, Tally* tally) {
+  if (!tally->out_of_range) tally->out_of_range = !add_feed_amounts(issue.fed_amount, issue.fed_cost, &tally->totals);
+}
 void tally_treatment(std::int64_t treatment_cost, Tally* tally);
 void tally_sale(const Sale& sale, Tally* tally);
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace closeout {
 namespace {
@@ -112,30 +113,58 @@ bool fifteen_digits(double value, std::uint64_t* digits, int* exponent) {
   return false;
 }
 
+// digits / 10^k rounded half up, the divisor a constant in each case so
+// that no division instruction is needed.
+template <int K>
+std::uint64_t divided_half_up(std::uint64_t digits) {
+  if constexpr (K == 0) {
+    return digits;
+  } else {
+    return (digits + kPowersOfTen[K] / 2) / kPowersOfTen[K];
+  }
+}
+
+template <int... K>
+std::uint64_t divided_half_up(std::uint64_t digits, int k, std::integer_sequence<int, K...>) {
+  std::uint64_t result = 0;
+  ((k == K ? (result = divided_half_up<K>(digits), true) : false) || ...);
+  return result;
+}
+
 }  // namespace
 
 std::string fixed_text(double value, int decimals, char decimal_separator) {
   if (!std::isfinite(value)) return "n/a";
   std::uint64_t digits = 0;
   int exponent = 0;
-  if (decimals <= 3 && fifteen_digits(value, &digits, &exponent)) {
+  const bool zero = value == 0;
+  if (decimals <= 3 && (zero || fifteen_digits(value, &digits, &exponent))) {
     const std::size_t places = static_cast<std::size_t>(decimals < 0 ? 0 : decimals);
     // digits x 10^(exponent - 14 + places), rounded half away from zero to a whole number.
     const int shift = exponent - 14 + static_cast<int>(places);
     std::uint64_t kept = 0;
-    if (shift >= 0) {
+    if (zero) {
+      kept = 0;
+    } else if (shift >= 0) {
       kept = digits * kPowersOfTen[shift];
     } else {
-      const std::uint64_t divisor = kPowersOfTen[-shift];
-      kept = digits / divisor + (digits % divisor >= divisor / 10 * 5 ? 1 : 0);
+      kept = divided_half_up(digits, -shift, std::make_integer_sequence<int, 18>());
+    }
+    // Constant divisors, one for each number of places.
+    std::uint64_t whole = kept;
+    std::uint64_t fraction = 0;
+    switch (places) {
+      case 1: whole = kept / 10, fraction = kept % 10; break;
+      case 2: whole = kept / 100, fraction = kept % 100; break;
+      case 3: whole = kept / 1000, fraction = kept % 1000; break;
+      default: break;
     }
     char text[48];
     char* end = text;
     if (value < 0 && kept != 0) *end++ = '-';
-    end = std::to_chars(end, text + sizeof text, kept / kPowersOfTen[places]).ptr;
+    end = std::to_chars(end, text + sizeof text, whole).ptr;
     if (places > 0) {
       *end++ = decimal_separator;
-      std::uint64_t fraction = kept % kPowersOfTen[places];
       for (std::size_t i = places; i-- > 0;) {
         end[i] = static_cast<char>('0' + fraction % 10);
         fraction /= 10;

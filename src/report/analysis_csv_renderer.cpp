@@ -7,8 +7,12 @@ namespace closeout {
 namespace {
 
 void add_table(std::string* out, const AnalysisTable& table) {
-  *out += csv_row(table.header);
-  for (const auto& row : table.rows) *out += csv_row(row);
+  *out += csv_row(table.header());
+  std::vector<std::string> row(table.columns());
+  for (std::size_t r = 0; r < table.rows(); ++r) {
+    for (std::size_t c = 0; c < table.columns(); ++c) row[c] = table.cell(r, c);
+    *out += csv_row(row);
+  }
 }
 
 }  // namespace

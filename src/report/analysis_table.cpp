@@ -1,6 +1,8 @@
 #include "report/analysis_table.h"
 
 #include <algorithm>
+#include <system_error>
+#include <thread>
 
 #include "records/number_text.h"
 #include "records/text.h"
@@ -11,8 +13,45 @@ namespace {
 
 constexpr std::size_t kLotTextColumns = 9;  // directory ... in-weight
 
-std::string cell(const Figure* figure, char decimal_separator) {
-  return figure ? figure_text(*figure, decimal_separator) : std::string();
+void add_figure(AnalysisTable* table, const Figure* figure, char decimal_separator) {
+  table->add_cell(figure ? figure_text(*figure, decimal_separator) : std::string());
+}
+
+// Characters on screen: the texts here are valid UTF-8, mostly ASCII.
+std::size_t display_width(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return utf8_length(text);
+  }
+  return text.size();
+}
+
+std::size_t longest_word(std::string_view text) {
+  std::size_t longest = 0;
+  while (!text.empty()) {
+    const std::size_t space = text.find(' ');
+    longest = std::max(longest, display_width(text.substr(0, space)));
+    text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+  }
+  return longest;
+}
+
+// The words of `text` on lines of at most `width` characters (a longer word
+// on a line of its own).
+std::vector<std::string> wrapped(std::string_view text, std::size_t width) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const std::size_t space = text.find(' ');
+    const std::string_view word = text.substr(0, space);
+    text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+    if (!lines.empty() && display_width(lines.back()) + 1 + display_width(word) <= width) {
+      lines.back() += ' ';
+      lines.back() += word;
+    } else {
+      lines.emplace_back(word);
+    }
+  }
+  if (lines.empty()) lines.emplace_back();
+  return lines;
 }
 
 }  // namespace
@@ -31,7 +70,7 @@ const std::vector<std::string>& figure_labels_in_table_order() {
     graded.totals.dress_head = 1;
     const GroupFigures figures = group_figures(graded, "");
     std::vector<std::string> out;
-    for (const Figure* figure : figures_in_table_order(figures)) out.push_back(figure->label);
+    for (const Figure* figure : figures_in_table_order(figures)) out.emplace_back(figure->label);
     return out;
   }();
   return labels;
@@ -39,90 +78,225 @@ const std::vector<std::string>& figure_labels_in_table_order() {
 
 AnalysisTable breakdown_table(const Breakdown& breakdown, const std::string& roughage_entry,
                               char decimal_separator) {
-  AnalysisTable table;
-  table.header.emplace_back(group_key_caption(breakdown.by));
-  std::vector<std::vector<const Figure*>> columns;
+  std::vector<std::string> header{std::string(group_key_caption(breakdown.by))};
   std::vector<GroupFigures> figures;
+  std::vector<std::vector<const Figure*>> columns;
   figures.reserve(breakdown.groups.size());
   for (const BreakdownGroup& group : breakdown.groups) {
-    table.header.push_back(group.key);
+    header.push_back(group.key);
     figures.push_back(group_figures(group.tally, roughage_entry));
     columns.push_back(figures_in_table_order(figures.back()));
   }
-  auto add_row = [&](const std::string& label, auto text_of) {
-    std::vector<std::string> row{label};
-    for (std::size_t g = 0; g < breakdown.groups.size(); ++g) row.push_back(text_of(g));
-    table.rows.push_back(std::move(row));
+  AnalysisTable table(std::move(header), 1);
+  auto add_row = [&](std::string_view label, auto cell_of) {
+    table.add_cell(label);
+    for (std::size_t g = 0; g < breakdown.groups.size(); ++g) cell_of(breakdown.groups[g].tally.totals, g);
   };
-  add_row("Lots Included:", [&](std::size_t g) { return std::to_string(breakdown.groups[g].tally.totals.lots_included); });
-  add_row("Head In:", [&](std::size_t g) { return std::to_string(breakdown.groups[g].tally.totals.head_in); });
-  add_row("Head Sold:", [&](std::size_t g) { return single_text(breakdown.groups[g].tally.totals.head_sold, decimal_separator); });
+  add_row("Lots Included:", [&](const RunTotals& t, std::size_t) { table.add_cell(std::to_string(t.lots_included)); });
+  add_row("Head In:", [&](const RunTotals& t, std::size_t) { table.add_cell(std::to_string(t.head_in)); });
+  add_row("Head Sold:",
+          [&](const RunTotals& t, std::size_t) { table.add_cell(single_text(t.head_sold, decimal_separator)); });
   const std::vector<std::string>& labels = figure_labels_in_table_order();
   for (std::size_t place = 0; place < labels.size(); ++place) {
     const bool anywhere =
         std::any_of(columns.begin(), columns.end(), [&](const auto& column) { return column[place] != nullptr; });
     if (!anywhere) continue;
-    add_row(labels[place], [&](std::size_t g) { return cell(columns[g][place], decimal_separator); });
+    add_row(labels[place],
+            [&](const RunTotals&, std::size_t g) { add_figure(&table, columns[g][place], decimal_separator); });
   }
   return table;
 }
 
-std::vector<std::string> lot_row(const IncludedLot& lot, const std::string& roughage_entry, char decimal_separator) {
-  const RunTotals& t = lot.tally.totals;
-  std::vector<std::string> row{lot.directory,
-                               std::to_string(lot.record),
-                               lot.name,
-                               lot.start_date,
-                               lot.origin,
-                               lot.facility,
-                               std::string(choice_shown(lot.facility_type)),
-                               std::string(choice_shown(lot.gender)),
-                               std::string(choice_shown(lot.in_weight)),
-                               std::to_string(t.head_in),
-                               single_text(t.head_sold, decimal_separator),
-                               single_text(t.deads, decimal_separator)};
-  const GroupFigures figures = group_figures(lot.tally, roughage_entry);
-  for (const Figure* figure : figures_in_table_order(figures)) row.push_back(cell(figure, decimal_separator));
-  return row;
+namespace {
+
+// The rows of lots [begin, end).
+void add_lot_rows(AnalysisTable* table, const IncludedLot* begin, const IncludedLot* end,
+                  const std::string& roughage_entry, char decimal_separator) {
+  table->reserve_rows(static_cast<std::size_t>(end - begin), 256);
+  for (const IncludedLot* lot = begin; lot != end; ++lot) {
+    const RunTotals& t = lot->tally.totals;
+    const std::string record = std::to_string(lot->record);
+    for (std::string_view text : {std::string_view(lot->directory), std::string_view(record),
+                                  std::string_view(lot->name), std::string_view(lot->start_date),
+                                  std::string_view(lot->origin), std::string_view(lot->facility),
+                                  choice_shown(lot->facility_type), choice_shown(lot->gender),
+                                  choice_shown(lot->in_weight)}) {
+      table->add_cell(text);
+    }
+    table->add_cell(std::to_string(t.head_in));
+    table->add_cell(single_text(t.head_sold, decimal_separator));
+    table->add_cell(single_text(t.deads, decimal_separator));
+    const GroupFigures figures = group_figures(lot->tally, roughage_entry);
+    for (const Figure* figure : figures_in_table_order(figures)) add_figure(table, figure, decimal_separator);
+  }
 }
+
+}  // namespace
 
 AnalysisTable lot_table(const std::vector<IncludedLot>& lots, const std::string& roughage_entry,
                         char decimal_separator) {
-  AnalysisTable table;
-  table.header = {"Directory", "Record", "Lot", "Start Date", "Origin", "Facility", "Facility Type", "Gender",
-                  "In Weight", "Head In", "Head Sold", "Deads"};
+  std::vector<std::string> header{"Directory", "Record",    "Lot",   "Start Date", "Origin",
+                                  "Facility",  "Facility Type", "Gender", "In Weight", "Head In",
+                                  "Head Sold", "Deads"};
   const std::vector<std::string>& labels = figure_labels_in_table_order();
-  table.header.insert(table.header.end(), labels.begin(), labels.end());
-  table.text_columns = kLotTextColumns;
-  table.rows.reserve(lots.size());
-  for (const IncludedLot& lot : lots) table.rows.push_back(lot_row(lot, roughage_entry, decimal_separator));
+  header.insert(header.end(), labels.begin(), labels.end());
+  AnalysisTable table(header, kLotTextColumns, true);
+  // A lot list of a large operation is long: its second half is formed on
+  // a thread of its own while this one forms the first.
+  constexpr std::size_t kSplitFrom = 2048;
+  const IncludedLot* first = lots.data();
+  const IncludedLot* middle = first + (lots.size() >= kSplitFrom ? lots.size() / 2 : lots.size());
+  AnalysisTable second_half(header, kLotTextColumns, true);
+  std::thread helper;
+  if (middle != first + lots.size()) {
+    try {
+      helper = std::thread(
+          [&] { add_lot_rows(&second_half, middle, first + lots.size(), roughage_entry, decimal_separator); });
+    } catch (const std::system_error&) {
+      middle = first + lots.size();  // no thread to be had: all on this one
+    }
+  }
+  add_lot_rows(&table, first, middle, roughage_entry, decimal_separator);
+  if (helper.joinable()) {
+    helper.join();
+    table.append_rows(second_half);
+  }
   return table;
 }
 
-std::vector<std::string> table_text_lines(const AnalysisTable& table) {
-  std::vector<std::size_t> widths(table.header.size(), 0);
-  auto measure = [&](const std::vector<std::string>& row) {
-    for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c) widths[c] = std::max(widths[c], utf8_length(row[c]));
-  };
-  measure(table.header);
-  for (const auto& row : table.rows) measure(row);
+namespace {
 
-  auto line_of = [&](const std::vector<std::string>& row) {
-    std::string line;
-    for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c) {
-      if (c > 0) line += "  ";
-      const std::size_t pad = widths[c] - utf8_length(row[c]);
-      if (c >= table.text_columns) line.append(pad, ' ');
-      line += row[c];
-      if (c < table.text_columns) line.append(pad, ' ');
+// How a table's text is laid out: each column's width and heading lines.
+struct TextLayout {
+  std::vector<std::size_t> widths;
+  std::size_t line_bytes = 0;  // room for the widest line: all widths, the gaps and multi-byte characters
+  std::vector<std::vector<std::string>> heading;  // column by column
+  std::size_t heading_lines = 1;
+};
+
+TextLayout text_layout(const AnalysisTable& table) {
+  const std::size_t columns = table.columns();
+  TextLayout layout;
+  layout.widths.resize(columns);
+  for (std::size_t c = 0; c < columns; ++c) {
+    layout.widths[c] = table.wrap_header() ? longest_word(table.header()[c]) : display_width(table.header()[c]);
+  }
+  // Bytes beyond the characters shown, the most in any cell of each column.
+  std::vector<std::size_t> extra_bytes(columns);
+  for (std::size_t c = 0; c < columns; ++c) {
+    extra_bytes[c] = table.header()[c].size() - display_width(table.header()[c]);
+  }
+  for (std::size_t r = 0; r < table.rows(); ++r) {
+    for (std::size_t c = 0; c < columns; ++c) {
+      const std::string_view cell = table.cell(r, c);
+      const std::size_t width = display_width(cell);
+      layout.widths[c] = std::max(layout.widths[c], width);
+      extra_bytes[c] = std::max(extra_bytes[c], cell.size() - width);
     }
-    line.erase(line.find_last_not_of(' ') + 1);
-    return line;
-  };
+  }
+  for (std::size_t c = 0; c < columns; ++c) layout.line_bytes += layout.widths[c] + 2 + extra_bytes[c];
+  layout.heading.resize(columns);
+  for (std::size_t c = 0; c < columns; ++c) {
+    layout.heading[c] = table.wrap_header() ? wrapped(table.header()[c], layout.widths[c])
+                                            : std::vector<std::string>{table.header()[c]};
+    layout.heading_lines = std::max(layout.heading_lines, layout.heading[c].size());
+  }
+  return layout;
+}
+
+// Appends one line, right-trimmed, without its line break; cell_of(c) is
+// the text of column c. The line is laid out in place: spaces first, then
+// each cell copied to where it goes.
+template <typename CellOf>
+void append_line(const AnalysisTable& table, const TextLayout& layout, CellOf cell_of, std::string* out) {
+  const std::size_t start = out->size();
+  out->resize(start + layout.line_bytes, ' ');
+  char* const line = out->data() + start;
+  std::size_t at = 0;    // bytes so far
+  std::size_t end = 0;   // after the last cell that is not empty
+  for (std::size_t c = 0; c < table.columns(); ++c) {
+    const std::string_view cell = cell_of(c);
+    if (c > 0) at += 2;
+    const std::size_t pad = layout.widths[c] - display_width(cell);
+    if (c >= table.text_columns()) at += pad;
+    cell.copy(line + at, cell.size());
+    at += cell.size();
+    if (!cell.empty()) end = at;
+    if (c < table.text_columns()) at += pad;
+  }
+  out->resize(start + end);
+}
+
+void append_heading_line(const AnalysisTable& table, const TextLayout& layout, std::size_t k, std::string* out) {
+  append_line(
+      table, layout,
+      [&](std::size_t c) {
+        return k < layout.heading[c].size() ? std::string_view(layout.heading[c][k]) : std::string_view();
+      },
+      out);
+}
+
+void append_row_line(const AnalysisTable& table, const TextLayout& layout, std::size_t r, std::string* out) {
+  append_line(table, layout, [&](std::size_t c) { return table.cell(r, c); }, out);
+}
+
+// Rows [first, last), each line ending in '\n'.
+void append_row_lines(const AnalysisTable& table, const TextLayout& layout, std::size_t first, std::size_t last,
+                      std::string* out) {
+  for (std::size_t r = first; r < last; ++r) {
+    append_row_line(table, layout, r, out);
+    *out += '\n';
+  }
+}
+
+}  // namespace
+
+void write_table_text(const AnalysisTable& table, const std::function<void(std::string_view line)>& line) {
+  const TextLayout layout = text_layout(table);
+  std::string text;
+  for (std::size_t k = 0; k < layout.heading_lines; ++k) {
+    text.clear();
+    append_heading_line(table, layout, k, &text);
+    line(text);
+  }
+  for (std::size_t r = 0; r < table.rows(); ++r) {
+    text.clear();
+    append_row_line(table, layout, r, &text);
+    line(text);
+  }
+}
+
+void append_table_text(const AnalysisTable& table, std::string* out) {
+  const TextLayout layout = text_layout(table);
+  out->reserve(out->size() + (layout.heading_lines + table.rows()) * (layout.line_bytes + 1));
+  for (std::size_t k = 0; k < layout.heading_lines; ++k) {
+    append_heading_line(table, layout, k, out);
+    *out += '\n';
+  }
+  // The lines of a long table are formed on two threads, each half apart.
+  constexpr std::size_t kSplitFrom = 2048;
+  const std::size_t rows = table.rows();
+  std::size_t middle = rows >= kSplitFrom ? rows / 2 : rows;
+  std::string second_half;
+  std::thread helper;
+  if (middle < rows) {
+    try {
+      helper = std::thread([&] { append_row_lines(table, layout, middle, rows, &second_half); });
+    } catch (const std::system_error&) {
+      middle = rows;
+    }
+  }
+  append_row_lines(table, layout, 0, middle, out);
+  if (helper.joinable()) {
+    helper.join();
+    *out += second_half;
+  }
+}
+
+std::vector<std::string> table_text_lines(const AnalysisTable& table) {
   std::vector<std::string> lines;
-  lines.reserve(table.rows.size() + 1);
-  lines.push_back(line_of(table.header));
-  for (const auto& row : table.rows) lines.push_back(line_of(row));
+  lines.reserve(table.rows() + 1);
+  write_table_text(table, [&](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 

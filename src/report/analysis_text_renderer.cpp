@@ -1,5 +1,7 @@
 #include "report/analysis_text_renderer.h"
 
+#include <functional>
+
 #include "report/analysis_table.h"
 #include "report/report_layout.h"
 #include "report/text_renderer.h"
@@ -12,34 +14,50 @@ std::string lot_list_title(std::size_t lots) {
   return "Lot list: " + std::to_string(lots) + (lots == 1 ? " lot" : " lots");
 }
 
-std::vector<std::string> render_analysis_text_lines(const CompileResult& result, std::optional<GroupKey> by,
-                                                    bool lots, char decimal_separator) {
-  std::vector<std::string> lines = render_text_lines(Report{heading_lines(result)}, decimal_separator);
-  auto add_table = [&](const std::string& title, const AnalysisTable& table) {
-    lines.insert(lines.end(), {"", title, ""});
-    std::vector<std::string> table_lines = table_text_lines(table);
-    lines.insert(lines.end(), std::make_move_iterator(table_lines.begin()), std::make_move_iterator(table_lines.end()));
+namespace {
+
+// Hands every line to `line`, in order, and each table to `table_text`,
+// whose default hands its lines to `line`.
+void write_analysis_text(const CompileResult& result, std::optional<GroupKey> by, bool lots, char decimal_separator,
+                         const std::function<void(std::string_view)>& line,
+                         std::function<void(const AnalysisTable&)> table_text = nullptr) {
+  if (!table_text) table_text = [&](const AnalysisTable& table) { write_table_text(table, line); };
+  for (const std::string& text : render_text_lines(Report{heading_lines(result)}, decimal_separator)) line(text);
+  auto write_table = [&](const std::string& title, const AnalysisTable& table) {
+    for (std::string_view text : {std::string_view(), std::string_view(title), std::string_view()}) line(text);
+    table_text(table);
   };
   const std::string& roughage = result.criteria.diet_roughage;
   if (by) {
     if (const Breakdown* breakdown = result.analysis.breakdown(*by)) {
-      add_table(breakdown_title(*by), breakdown_table(*breakdown, roughage, decimal_separator));
+      write_table(breakdown_title(*by), breakdown_table(*breakdown, roughage, decimal_separator));
     }
   }
-  if (lots) add_table(lot_list_title(result.analysis.lots.size()), lot_table(result.analysis.lots, roughage, decimal_separator));
-  for (std::string& line : render_text_lines(Report{closing_lines(result)}, decimal_separator)) {
-    lines.push_back(std::move(line));
+  if (lots) {
+    write_table(lot_list_title(result.analysis.lots.size()), lot_table(result.analysis.lots, roughage, decimal_separator));
   }
+  for (const std::string& text : render_text_lines(Report{closing_lines(result)}, decimal_separator)) line(text);
+}
+
+}  // namespace
+
+std::vector<std::string> render_analysis_text_lines(const CompileResult& result, std::optional<GroupKey> by,
+                                                    bool lots, char decimal_separator) {
+  std::vector<std::string> lines;
+  write_analysis_text(result, by, lots, decimal_separator, [&](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 
 std::string render_analysis_text(const CompileResult& result, std::optional<GroupKey> by, bool lots,
                                  char decimal_separator) {
   std::string out;
-  for (const std::string& line : render_analysis_text_lines(result, by, lots, decimal_separator)) {
-    out += line;
-    out += '\n';
-  }
+  write_analysis_text(
+      result, by, lots, decimal_separator,
+      [&](std::string_view line) {
+        out += line;
+        out += '\n';
+      },
+      [&](const AnalysisTable& table) { append_table_text(table, &out); });
   return out;
 }
 

@@ -195,8 +195,10 @@ Report lay_out_report(const CompileResult& result) {
       case S::figure:
       case S::empty: break;
     }
-    if (row.left) l.items.insert(l.items.end(), {text_at(15, row.left->label), figure_at(30, *row.left)});
-    if (row.right) l.items.insert(l.items.end(), {text_at(45, row.right->label), figure_at(70, *row.right)});
+    if (row.left) l.items.insert(l.items.end(), {text_at(15, std::string(row.left->label)), figure_at(30, *row.left)});
+    if (row.right) {
+      l.items.insert(l.items.end(), {text_at(45, std::string(row.right->label)), figure_at(70, *row.right)});
+    }
     add(std::move(l));
   }
   for (ReportLine& l : closing_lines(result)) add(std::move(l));
