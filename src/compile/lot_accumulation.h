@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "compile/checked_sum.h"
+#include "compile/feed_issue_addition.h"
 #include "compile/run_totals.h"
 #include "reading/directory_reader.h"
 #include "reading/lot_list.h"
@@ -46,13 +46,6 @@ Status add_lot_fields(const LotRecord& lot, RunTotals* totals);
 Status add_feed_issue(double fed_amount, double fed_cost, std::uint64_t k, RunTotals* totals);
 // The fault of feed record k: OutOfRange.
 Status feed_issue_fault(std::uint64_t k);
-// The same additions, false on a fault: inline, as every feed issue of a
-// run passes here, for the lot and its groups too.
-inline bool add_feed_amounts(double fed_amount, double fed_cost, RunTotals* t) {
-  const double pounds = (fed_amount * -1) * static_cast<double>(t->reference_feed_factor);
-  const double cost = fed_cost * -1;
-  return add_checked(t->reference_feed_pounds, pounds) && add_checked(t->reference_feed_cost, cost);
-}
 Status add_treatment(std::int64_t treatment_cost, RunTotals* totals);
 // Market record k of the lot.
 Status add_sale(const MarketRecord& sale, std::uint64_t k, RunTotals* totals);

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "compile/lot_accumulation.h"
+#include "compile/feed_issue_addition.h"
 #include "compile/run_totals.h"
 #include "reading/lot_records.h"
 #include "records/lot_record.h"
