@@ -5,9 +5,11 @@
 namespace closeout {
 
 void tally_lot(const LotRecord& lot, float reference_feed_factor, Tally* tally) {
+  // Counted even out of range: the part still holds the lot.
+  const bool counted = add_lots_included(1, &tally->totals).ok();
   if (tally->out_of_range) return;
   tally->totals.reference_feed_factor = reference_feed_factor;
-  tally->out_of_range = !add_lot_fields(lot, &tally->totals).ok() || !add_lots_included(1, &tally->totals).ok();
+  tally->out_of_range = !counted || !add_lot_fields(lot, &tally->totals).ok();
 }
 
 
