@@ -22,7 +22,7 @@ std::string_view group_key_name(GroupKey key) {
 
 std::optional<GroupKey> group_key_named(std::string_view name) {
   for (GroupKey key : kGroupKeys) {
-    if (names_choice(name, group_key_name(key)) && name.find(' ') == std::string_view::npos) return key;
+    if (names_choice(name, group_key_name(key))) return key;
   }
   return std::nullopt;
 }

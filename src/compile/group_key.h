@@ -18,7 +18,8 @@ inline constexpr std::array<GroupKey, 10> kGroupKeys{
 
 // The key as the command line names it: "year", "in-weight", ...
 std::string_view group_key_name(GroupKey key);
-// The key a command-line name names (case ignored); absent for any other text.
+// The key a command-line name names, as a choice is named (trimmed, case
+// ignored); absent for any other text.
 std::optional<GroupKey> group_key_named(std::string_view name);
 // "year, month, ... or thirds".
 std::string listed_group_keys();
