@@ -18,6 +18,7 @@
 #include "report/csv_renderer.h"
 #include "report/report_layout.h"
 #include "report/text_renderer.h"
+#include "summary_window/analysis_views.h"
 #include "summary_window/report_printing.h"
 
 namespace {
@@ -49,6 +50,7 @@ SummaryWindow::SummaryWindow(MessageBoxes& messages, SaveFileChooser& files, QWi
   add("print", QStringLiteral("Print"), &SummaryWindow::print_Click);
   add("savePdf", QStringLiteral("Save as PDF..."), &SummaryWindow::savePdf_Click);
   add("saveCsv", QStringLiteral("Save as CSV..."), &SummaryWindow::saveCsv_Click);
+  analysis_views_ = new AnalysisViews(this, messages_, files_);
 
   surface_->setObjectName(QStringLiteral("report"));
   surface_->setReadOnly(true);
@@ -65,6 +67,7 @@ void SummaryWindow::show_report(const closeout::CompileResult& run,
   for (const std::string& line : closeout::render_text_lines(closeout::lay_out_report(run), decimal_separator)) {
     lines_ << QString::fromStdString(line);
   }
+  analysis_views_->show_run(run_, decimal_separator);
   surface_->setPlainText(lines_.join(u'\n'));
   surface_->moveCursor(QTextCursor::Start);
   surface_->horizontalScrollBar()->setValue(0);
