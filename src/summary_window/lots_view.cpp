@@ -93,6 +93,11 @@ void LotsView::open_lot(int view_row) {
   dialog->show();
 }
 
+void LotsView::sort_by(const QString& heading, Qt::SortOrder order) {
+  const int column = static_cast<int>(model_->header().indexOf(heading));
+  if (column >= 0) table_->sortByColumn(column, order);
+}
+
 void LotsView::saveCsv_Click() {
   closeout::CompileResult shown = run_;
   shown.analysis.lots = shown_lots();

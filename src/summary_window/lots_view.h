@@ -27,6 +27,8 @@ class LotsView : public QWidget {
   std::vector<closeout::IncludedLot> shown_lots() const;
   // Opens a lot's figures, as a double click on row `view_row` does.
   void open_lot(int view_row);
+  // Sorts by the column of this heading, as a click on it does.
+  void sort_by(const QString& heading, Qt::SortOrder order);
 
  public slots:
   void saveCsv_Click();

@@ -107,7 +107,7 @@ void TrendsView::draw_chart() {
       const bool shown = figure && figure->available;
       *bars << (shown ? figure->value : 0.0);
       const qint64 lots = group.tally.totals.lots_included;
-      categories << QStringLiteral("%1\n%2 %3%4")
+      categories << QStringLiteral("%1 (%2 %3%4)")
                         .arg(QString::fromStdString(group.key))
                         .arg(lots)
                         .arg(lots == 1 ? QStringLiteral("lot") : QStringLiteral("lots"))

@@ -1,6 +1,6 @@
 #pragma once
 // "Trends": one figure of the shown run by year started, a bar per year
-// (the year's lots under it) and the pooled value of all lots as a line. A
+// ("2019 (60 lots)" under it) and the pooled value of all lots as a line. A
 // box chooses the figure; "Save as PNG..." and "Save as SVG..." keep the
 // chart.
 

@@ -223,7 +223,7 @@ class AnalysisViewsTest : public QObject {
     auto* axis = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
     QVERIFY(axis);
     QCOMPARE(axis->categories().value(0),
-             QStringLiteral("%1\n%2 lots").arg(QString::fromStdString(years.groups[0].key)).arg(years.groups[0].tally.totals.lots_included));
+             QStringLiteral("%1 (%2 lots)").arg(QString::fromStdString(years.groups[0].key)).arg(years.groups[0].tally.totals.lots_included));
   }
 
   void the_chart_saved_as_png_and_svg() {
