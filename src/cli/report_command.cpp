@@ -109,6 +109,20 @@ int run(const std::vector<std::string>& args, CompileEnvironment env, std::ostre
                                !options.output_file;
   if (result.outcome != RunOutcome::report && !message_printed) err << result.message << '\n';
 
+  // A lot list can be many megabytes: to standard output it goes in pieces
+  // as they are made, never whole in memory.
+  const bool in_pieces = (options.by || options.lots) && options.format == OutputFormat::text &&
+                         result.outcome == RunOutcome::report && !options.output_file;
+  if (in_pieces) {
+    write_analysis_text_pieces(result, options.by, options.lots, '.', [&](std::string_view piece) {
+      out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    });
+    if (!(out << std::flush)) {
+      err << kProgram << "the report could not be written to standard output\n";
+      return kExitFailure;
+    }
+    return exit_status(result.outcome);
+  }
   const std::string text = rendered(result, options);
   if (!text.empty() && !options.output_file) {
     out << text << std::flush;

@@ -134,7 +134,16 @@ std::uint64_t divided_half_up(std::uint64_t digits, int k, std::integer_sequence
 }  // namespace
 
 std::string fixed_text(double value, int decimals, char decimal_separator) {
-  if (!std::isfinite(value)) return "n/a";
+  std::string text;
+  append_fixed_text(&text, value, decimals, decimal_separator);
+  return text;
+}
+
+void append_fixed_text(std::string* out, double value, int decimals, char decimal_separator) {
+  if (!std::isfinite(value)) {
+    out->append("n/a");
+    return;
+  }
   std::uint64_t digits = 0;
   int exponent = 0;
   const bool zero = value == 0;
@@ -171,9 +180,10 @@ std::string fixed_text(double value, int decimals, char decimal_separator) {
       }
       end += places;
     }
-    return std::string(text, end);
+    out->append(text, end);
+    return;
   }
-  return fixed_text_from_digits(value, decimals, decimal_separator);
+  out->append(fixed_text_from_digits(value, decimals, decimal_separator));
 }
 
 std::string fixed_text_from_digits(double value, int decimals, char decimal_separator) {

@@ -1,6 +1,9 @@
 #include "report/analysis_table.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -14,16 +17,18 @@ namespace {
 constexpr std::size_t kLotTextColumns = 9;  // directory ... in-weight
 
 void add_figure(AnalysisTable* table, const Figure* figure, char decimal_separator) {
-  table->add_cell(figure ? figure_text(*figure, decimal_separator) : std::string());
+  table->add_cell_by(
+      [&](std::string* cells) {
+        if (figure && figure->available) {
+          append_fixed_text(cells, figure->value, figure->decimals, decimal_separator);
+        } else if (figure) {
+          cells->append("n/a");
+        }
+      },
+      static_cast<unsigned char>(decimal_separator) < 0x80);
 }
 
-// Characters on screen: the texts here are valid UTF-8, mostly ASCII.
-std::size_t display_width(std::string_view text) {
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) return utf8_length(text);
-  }
-  return text.size();
-}
+std::size_t display_width(std::string_view text) { return AnalysisTable::display_width(text); }
 
 std::size_t longest_word(std::string_view text) {
   std::size_t longest = 0;
@@ -55,6 +60,13 @@ std::vector<std::string> wrapped(std::string_view text, std::size_t width) {
 }
 
 }  // namespace
+
+std::size_t AnalysisTable::display_width(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return utf8_length(text);
+  }
+  return text.size();
+}
 
 std::vector<const Figure*> figures_in_table_order(const GroupFigures& figures) {
   std::vector<const Figure*> order = figure_places(figures.report);
@@ -159,7 +171,7 @@ AnalysisTable lot_table(const std::vector<IncludedLot>& lots, const std::string&
   add_lot_rows(&table, first, middle, roughage_entry, decimal_separator);
   if (helper.joinable()) {
     helper.join();
-    table.append_rows(second_half);
+    table.append_rows(std::move(second_half));
   }
   return table;
 }
@@ -169,6 +181,7 @@ namespace {
 // How a table's text is laid out: each column's width and heading lines.
 struct TextLayout {
   std::vector<std::size_t> widths;
+  std::vector<bool> ascii;     // every cell of the column: its bytes are its characters
   std::size_t line_bytes = 0;  // room for the widest line: all widths, the gaps and multi-byte characters
   std::vector<std::vector<std::string>> heading;  // column by column
   std::size_t heading_lines = 1;
@@ -182,19 +195,14 @@ TextLayout text_layout(const AnalysisTable& table) {
     layout.widths[c] = table.wrap_header() ? longest_word(table.header()[c]) : display_width(table.header()[c]);
   }
   // Bytes beyond the characters shown, the most in any cell of each column.
-  std::vector<std::size_t> extra_bytes(columns);
+  layout.ascii.resize(columns);
   for (std::size_t c = 0; c < columns; ++c) {
-    extra_bytes[c] = table.header()[c].size() - display_width(table.header()[c]);
+    layout.widths[c] = std::max(layout.widths[c], table.widest(c));
+    const std::size_t extra_bytes =
+        std::max(table.header()[c].size() - display_width(table.header()[c]), table.most_extra_bytes(c));
+    layout.ascii[c] = table.most_extra_bytes(c) == 0;
+    layout.line_bytes += layout.widths[c] + 2 + extra_bytes;
   }
-  for (std::size_t r = 0; r < table.rows(); ++r) {
-    for (std::size_t c = 0; c < columns; ++c) {
-      const std::string_view cell = table.cell(r, c);
-      const std::size_t width = display_width(cell);
-      layout.widths[c] = std::max(layout.widths[c], width);
-      extra_bytes[c] = std::max(extra_bytes[c], cell.size() - width);
-    }
-  }
-  for (std::size_t c = 0; c < columns; ++c) layout.line_bytes += layout.widths[c] + 2 + extra_bytes[c];
   layout.heading.resize(columns);
   for (std::size_t c = 0; c < columns; ++c) {
     layout.heading[c] = table.wrap_header() ? wrapped(table.header()[c], layout.widths[c])
@@ -205,10 +213,12 @@ TextLayout text_layout(const AnalysisTable& table) {
 }
 
 // Appends one line, right-trimmed, without its line break; cell_of(c) is
-// the text of column c. The line is laid out in place: spaces first, then
+// the text of column c, `measured` whether its width is to be measured
+// (else it is its size). The line is laid out in place: spaces first, then
 // each cell copied to where it goes.
-template <typename CellOf>
-void append_line(const AnalysisTable& table, const TextLayout& layout, CellOf cell_of, std::string* out) {
+template <typename CellOf, typename Measured>
+void append_line(const AnalysisTable& table, const TextLayout& layout, CellOf cell_of, Measured measured,
+                 std::string* out) {
   const std::size_t start = out->size();
   out->resize(start + layout.line_bytes, ' ');
   char* const line = out->data() + start;
@@ -217,7 +227,7 @@ void append_line(const AnalysisTable& table, const TextLayout& layout, CellOf ce
   for (std::size_t c = 0; c < table.columns(); ++c) {
     const std::string_view cell = cell_of(c);
     if (c > 0) at += 2;
-    const std::size_t pad = layout.widths[c] - display_width(cell);
+    const std::size_t pad = layout.widths[c] - (measured(c) ? display_width(cell) : cell.size());
     if (c >= table.text_columns()) at += pad;
     cell.copy(line + at, cell.size());
     at += cell.size();
@@ -233,11 +243,13 @@ void append_heading_line(const AnalysisTable& table, const TextLayout& layout, s
       [&](std::size_t c) {
         return k < layout.heading[c].size() ? std::string_view(layout.heading[c][k]) : std::string_view();
       },
-      out);
+      [](std::size_t) { return true; }, out);
 }
 
 void append_row_line(const AnalysisTable& table, const TextLayout& layout, std::size_t r, std::string* out) {
-  append_line(table, layout, [&](std::size_t c) { return table.cell(r, c); }, out);
+  append_line(
+      table, layout, [&](std::size_t c) { return table.cell(r, c); },
+      [&](std::size_t c) { return !layout.ascii[c]; }, out);
 }
 
 // Rows [first, last), each line ending in '\n'.
@@ -266,31 +278,93 @@ void write_table_text(const AnalysisTable& table, const std::function<void(std::
   }
 }
 
-void append_table_text(const AnalysisTable& table, std::string* out) {
+void write_table_text_pieces(const AnalysisTable& table, const std::function<void(std::string_view)>& write) {
   const TextLayout layout = text_layout(table);
-  out->reserve(out->size() + (layout.heading_lines + table.rows()) * (layout.line_bytes + 1));
+  std::string mine;
   for (std::size_t k = 0; k < layout.heading_lines; ++k) {
-    append_heading_line(table, layout, k, out);
-    *out += '\n';
+    append_heading_line(table, layout, k, &mine);
+    mine += '\n';
   }
-  // The lines of a long table are formed on two threads, each half apart.
-  constexpr std::size_t kSplitFrom = 2048;
+  write(mine);
+  // Pieces of rows, formed in turn by this thread (the even ones) and a
+  // helper (the odd ones), each into a buffer of its own that is used again,
+  // and written in order: a long list never stands whole in memory.
+  constexpr std::size_t kPieceRows = 1024;
   const std::size_t rows = table.rows();
-  std::size_t middle = rows >= kSplitFrom ? rows / 2 : rows;
-  std::string second_half;
+  const std::size_t pieces = (rows + kPieceRows - 1) / kPieceRows;
+  const auto form = [&](std::size_t piece, std::string* buffer) {
+    buffer->clear();
+    append_row_lines(table, layout, piece * kPieceRows, std::min(rows, (piece + 1) * kPieceRows), buffer);
+  };
+  std::mutex handing;
+  std::condition_variable handed;
+  std::string theirs;
+  bool ready = false;      // theirs holds the next odd piece
+  bool stopping = false;   // this thread stopped early (an exception): the helper stops too
+  std::exception_ptr failure;
   std::thread helper;
-  if (middle < rows) {
+  if (pieces > 1) {
     try {
-      helper = std::thread([&] { append_row_lines(table, layout, middle, rows, &second_half); });
+      helper = std::thread([&] {
+        try {
+          for (std::size_t piece = 1; piece < pieces; piece += 2) {
+            std::unique_lock<std::mutex> lock(handing);
+            handed.wait(lock, [&] { return !ready || stopping; });
+            if (stopping) return;
+            lock.unlock();
+            form(piece, &theirs);
+            lock.lock();
+            ready = true;
+            handed.notify_all();
+          }
+        } catch (...) {
+          const std::lock_guard<std::mutex> lock(handing);
+          failure = std::current_exception();
+          ready = true;
+          handed.notify_all();
+        }
+      });
     } catch (const std::system_error&) {
-      middle = rows;
+      // No thread to be had: every piece on this one.
+      for (std::size_t piece = 0; piece < pieces; ++piece) {
+        form(piece, &mine);
+        write(mine);
+      }
+      return;
     }
   }
-  append_row_lines(table, layout, 0, middle, out);
-  if (helper.joinable()) {
+  const auto stop_helper = [&] {
+    if (!helper.joinable()) return;
+    {
+      const std::lock_guard<std::mutex> lock(handing);
+      stopping = true;
+    }
+    handed.notify_all();
     helper.join();
-    *out += second_half;
+  };
+  try {
+    for (std::size_t piece = 0; piece < pieces; piece += 2) {
+      form(piece, &mine);
+      write(mine);
+      if (piece + 1 >= pieces) break;
+      std::unique_lock<std::mutex> lock(handing);
+      handed.wait(lock, [&] { return ready; });
+      if (failure) std::rethrow_exception(failure);
+      lock.unlock();
+      write(theirs);
+      lock.lock();
+      ready = false;
+      handed.notify_all();
+    }
+  } catch (...) {
+    stop_helper();
+    throw;
   }
+  stop_helper();
+}
+
+void append_table_text(const AnalysisTable& table, std::string* out) {
+  write_table_text_pieces(table, [out](std::string_view piece) { out->append(piece); });
 }
 
 std::vector<std::string> table_text_lines(const AnalysisTable& table) {

@@ -48,16 +48,23 @@ std::vector<std::string> render_analysis_text_lines(const CompileResult& result,
   return lines;
 }
 
-std::string render_analysis_text(const CompileResult& result, std::optional<GroupKey> by, bool lots,
-                                 char decimal_separator) {
-  std::string out;
+void write_analysis_text_pieces(const CompileResult& result, std::optional<GroupKey> by, bool lots,
+                                char decimal_separator, const std::function<void(std::string_view)>& write) {
+  std::string line_and_break;
   write_analysis_text(
       result, by, lots, decimal_separator,
       [&](std::string_view line) {
-        out += line;
-        out += '\n';
+        line_and_break.assign(line);
+        line_and_break += '\n';
+        write(line_and_break);
       },
-      [&](const AnalysisTable& table) { append_table_text(table, &out); });
+      [&](const AnalysisTable& table) { write_table_text_pieces(table, write); });
+}
+
+std::string render_analysis_text(const CompileResult& result, std::optional<GroupKey> by, bool lots,
+                                 char decimal_separator) {
+  std::string out;
+  write_analysis_text_pieces(result, by, lots, decimal_separator, [&](std::string_view piece) { out += piece; });
   return out;
 }
 
