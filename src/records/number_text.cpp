@@ -146,19 +146,32 @@ void append_fixed_text(std::string* out, double value, int decimals, char decima
   }
   std::uint64_t digits = 0;
   int exponent = 0;
-  const bool zero = value == 0;
-  if (decimals <= 3 && (zero || fifteen_digits(value, &digits, &exponent))) {
-    const std::size_t places = static_cast<std::size_t>(decimals < 0 ? 0 : decimals);
-    // digits x 10^(exponent - 14 + places), rounded half away from zero to a whole number.
-    const int shift = exponent - 14 + static_cast<int>(places);
-    std::uint64_t kept = 0;
-    if (zero) {
-      kept = 0;
-    } else if (shift >= 0) {
-      kept = digits * kPowersOfTen[shift];
-    } else {
-      kept = divided_half_up(digits, -shift, std::make_integer_sequence<int, 18>());
+  const std::size_t places = static_cast<std::size_t>(decimals < 0 ? 0 : decimals);
+  // The value times 10^places, rounded half up to a whole number: the kept
+  // digits. Rounding to 15 significant digits first moves the value by at
+  // most half a unit of its 15th digit, less than 10^-14 of it; where the
+  // value times 10^places (computed to within 2^-53 of itself) lies farther
+  // than that from a half, both roundings keep the same whole number, and
+  // floating point finds it. Nearer a half, exact integer arithmetic does.
+  std::uint64_t kept = 0;
+  bool found = false;
+  if (decimals <= 3) {
+    const double scaled = std::fabs(value) * static_cast<double>(kPowersOfTen[places]);
+    if (scaled < 1e15) {
+      const double below = std::floor(scaled);
+      if (std::fabs(scaled - (below + 0.5)) > scaled * 1e-14) {
+        kept = static_cast<std::uint64_t>(below) + (scaled - below > 0.5 ? 1 : 0);
+        found = true;
+      } else if (fifteen_digits(value, &digits, &exponent)) {
+        // digits x 10^(exponent - 14 + places), rounded half away from zero.
+        const int shift = exponent - 14 + static_cast<int>(places);
+        kept = shift >= 0 ? digits * kPowersOfTen[shift]
+                          : divided_half_up(digits, -shift, std::make_integer_sequence<int, 18>());
+        found = true;
+      }
     }
+  }
+  if (found) {
     // Constant divisors, one for each number of places.
     std::uint64_t whole = kept;
     std::uint64_t fraction = 0;

@@ -181,7 +181,7 @@ namespace {
 // How a table's text is laid out: each column's width and heading lines.
 struct TextLayout {
   std::vector<std::size_t> widths;
-  std::vector<bool> ascii;     // every cell of the column: its bytes are its characters
+  std::vector<char> ascii;     // every cell of the column: its bytes are its characters
   std::size_t line_bytes = 0;  // room for the widest line: all widths, the gaps and multi-byte characters
   std::vector<std::vector<std::string>> heading;  // column by column
   std::size_t heading_lines = 1;
@@ -212,44 +212,51 @@ TextLayout text_layout(const AnalysisTable& table) {
   return layout;
 }
 
-// Appends one line, right-trimmed, without its line break; cell_of(c) is
-// the text of column c, `measured` whether its width is to be measured
-// (else it is its size). The line is laid out in place: spaces first, then
-// each cell copied to where it goes.
-template <typename CellOf, typename Measured>
-void append_line(const AnalysisTable& table, const TextLayout& layout, CellOf cell_of, Measured measured,
-                 std::string* out) {
-  const std::size_t start = out->size();
-  out->resize(start + layout.line_bytes, ' ');
-  char* const line = out->data() + start;
-  std::size_t at = 0;    // bytes so far
-  std::size_t end = 0;   // after the last cell that is not empty
-  for (std::size_t c = 0; c < table.columns(); ++c) {
-    const std::string_view cell = cell_of(c);
-    if (c > 0) at += 2;
-    const std::size_t pad = layout.widths[c] - (measured(c) ? display_width(cell) : cell.size());
-    if (c >= table.text_columns()) at += pad;
-    cell.copy(line + at, cell.size());
-    at += cell.size();
-    if (!cell.empty()) end = at;
-    if (c < table.text_columns()) at += pad;
+// Lays out one line in place, right-trimmed, without its line break, on
+// the end of *out: spaces first, then each cell copied to where it goes.
+class LineLayout {
+ public:
+  LineLayout(const AnalysisTable& table, const TextLayout& layout, std::string* out)
+      : table_(table), layout_(layout), out_(out), start_(out->size()) {
+    out->resize(start_ + layout.line_bytes, ' ');
+    line_ = out->data() + start_;
   }
-  out->resize(start + end);
-}
+  // The next cell, of column c; `measured` when its width is not its size.
+  void put(std::size_t c, std::string_view cell, bool measured) {
+    if (c > 0) at_ += 2;
+    const std::size_t pad = layout_.widths[c] - (measured ? display_width(cell) : cell.size());
+    const bool text = c < table_.text_columns();
+    if (!text) at_ += pad;
+    char* to = line_ + at_;
+    for (char byte : cell) *to++ = byte;  // cells are short: no call to copy them
+    at_ += cell.size();
+    if (!cell.empty()) end_ = at_;
+    if (text) at_ += pad;
+  }
+  void finish() { out_->resize(start_ + end_); }
+
+ private:
+  const AnalysisTable& table_;
+  const TextLayout& layout_;
+  std::string* out_;
+  std::size_t start_;
+  char* line_;
+  std::size_t at_ = 0;   // bytes so far
+  std::size_t end_ = 0;  // after the last cell that is not empty
+};
 
 void append_heading_line(const AnalysisTable& table, const TextLayout& layout, std::size_t k, std::string* out) {
-  append_line(
-      table, layout,
-      [&](std::size_t c) {
-        return k < layout.heading[c].size() ? std::string_view(layout.heading[c][k]) : std::string_view();
-      },
-      [](std::size_t) { return true; }, out);
+  LineLayout line(table, layout, out);
+  for (std::size_t c = 0; c < table.columns(); ++c) {
+    line.put(c, k < layout.heading[c].size() ? std::string_view(layout.heading[c][k]) : std::string_view(), true);
+  }
+  line.finish();
 }
 
 void append_row_line(const AnalysisTable& table, const TextLayout& layout, std::size_t r, std::string* out) {
-  append_line(
-      table, layout, [&](std::size_t c) { return table.cell(r, c); },
-      [&](std::size_t c) { return !layout.ascii[c]; }, out);
+  LineLayout line(table, layout, out);
+  table.for_each_cell(r, [&](std::size_t c, std::string_view cell) { line.put(c, cell, !layout.ascii[c]); });
+  line.finish();
 }
 
 // Rows [first, last), each line ending in '\n'.

@@ -33,9 +33,21 @@ class AnalysisTable {
   bool wrap_header() const { return wrap_header_; }
   std::size_t rows() const { return rows_; }
   std::string_view cell(std::size_t row, std::size_t column) const {
-    std::size_t s = parts_.size() - 1;
-    while (parts_[s].first_row > row) --s;
-    return parts_[s].cell((row - parts_[s].first_row) * columns() + column);
+    const Part& part = part_of(row);
+    return part.cell((row - part.first_row) * columns() + column);
+  }
+  // f(column, text) for each cell of the row, in order.
+  template <typename F>
+  void for_each_cell(std::size_t row, F f) const {
+    const Part& part = part_of(row);
+    const std::size_t first = (row - part.first_row) * columns();
+    const char* const cells = part.cells.data();
+    std::size_t begin = first == 0 ? 0 : part.ends[first - 1];
+    for (std::size_t c = 0; c < columns(); ++c) {
+      const std::size_t end = part.ends[first + c];
+      f(c, std::string_view(cells + begin, end - begin));
+      begin = end;
+    }
   }
 
   // The characters of the widest cell of a column, and the most bytes
@@ -107,6 +119,11 @@ class AnalysisTable {
       return std::string_view(cells).substr(begin, ends[i] - begin);
     }
   };
+  const Part& part_of(std::size_t row) const {
+    std::size_t s = parts_.size() - 1;
+    while (parts_[s].first_row > row) --s;
+    return parts_[s];
+  }
   void new_part() {
     parts_.push_back(Part{rows_, {}, {}, std::vector<std::uint32_t>(columns()), std::vector<std::uint32_t>(columns())});
   }
