@@ -23,6 +23,11 @@ Status first_facility_factor(const RecordFile& facility_file, const std::string&
 }
 
 Status FacilityTypeFinder::type_of(const LotRecord& lot, const FacilityType** type) {
+  // Most lots of a directory share a few facilities, stored alike.
+  if (const auto known = types_.find(lot.facility_name); known != types_.end()) {
+    *type = known->second;
+    return Status::Ok();
+  }
   *type = nullptr;
   std::string name = folded(lot.facility_name);
   auto found = factors_.find(name);
@@ -33,6 +38,7 @@ Status FacilityTypeFinder::type_of(const LotRecord& lot, const FacilityType** ty
     found = factors_.emplace(std::move(name), factor).first;
   }
   if (found->second) *type = facility_type_of(*found->second);
+  types_.emplace(lot.facility_name, *type);
   return Status::Ok();
 }
 

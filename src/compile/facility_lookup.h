@@ -32,6 +32,7 @@ class FacilityTypeFinder {
  private:
   const RecordFile& facility_file_;
   std::unordered_map<std::string, std::optional<float>> factors_;  // by folded name
+  std::unordered_map<std::string, const FacilityType*> types_;     // by the name as stored
 };
 
 }  // namespace closeout

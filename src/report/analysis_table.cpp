@@ -127,17 +127,20 @@ void add_lot_rows(AnalysisTable* table, const IncludedLot* begin, const Included
   table->reserve_rows(static_cast<std::size_t>(end - begin), 256);
   for (const IncludedLot* lot = begin; lot != end; ++lot) {
     const RunTotals& t = lot->tally.totals;
-    const std::string record = std::to_string(lot->record);
-    for (std::string_view text : {std::string_view(lot->directory), std::string_view(record),
-                                  std::string_view(lot->name), std::string_view(lot->start_date),
-                                  std::string_view(lot->origin), std::string_view(lot->facility),
-                                  choice_shown(lot->facility_type), choice_shown(lot->gender),
-                                  choice_shown(lot->in_weight)}) {
+    const bool ascii_numbers = static_cast<unsigned char>(decimal_separator) < 0x80;
+    table->add_cell(lot->directory);
+    table->add_cell(std::to_string(lot->record), true);
+    for (std::string_view text : {std::string_view(lot->name), std::string_view(lot->start_date),
+                                  std::string_view(lot->origin), std::string_view(lot->facility)}) {
       table->add_cell(text);
     }
-    table->add_cell(std::to_string(t.head_in));
-    table->add_cell(single_text(t.head_sold, decimal_separator));
-    table->add_cell(single_text(t.deads, decimal_separator));
+    for (std::string_view choice : {choice_shown(lot->facility_type), choice_shown(lot->gender),
+                                    choice_shown(lot->in_weight)}) {
+      table->add_cell(choice, true);  // the choices' names are ASCII
+    }
+    table->add_cell(std::to_string(t.head_in), true);
+    table->add_cell(single_text(t.head_sold, decimal_separator), ascii_numbers);
+    table->add_cell(single_text(t.deads, decimal_separator), ascii_numbers);
     const GroupFigures figures = group_figures(lot->tally, roughage_entry);
     for (const Figure* figure : figures_in_table_order(figures)) add_figure(table, figure, decimal_separator);
   }

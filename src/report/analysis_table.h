@@ -66,9 +66,10 @@ class AnalysisTable {
   // Characters on screen of a text (valid UTF-8, mostly ASCII here).
   static std::size_t display_width(std::string_view text);
 
-  // Rows are added cell by cell, columns() cells each.
-  void add_cell(std::string_view text) {
-    add_cell_by([text](std::string* cells) { cells->append(text); });
+  // Rows are added cell by cell, columns() cells each; `ascii` when the
+  // text is known to be ASCII, as numbers are.
+  void add_cell(std::string_view text, bool ascii = false) {
+    add_cell_by([text](std::string* cells) { cells->append(text); }, ascii);
   }
   // A cell that `write` appends to the string it is given; `ascii` when it
   // writes ASCII only, as numbers are.
@@ -109,10 +110,13 @@ class AnalysisTable {
     // The cell from `begin` to the end of the cells.
     void close_cell(std::size_t begin, std::size_t column, bool ascii) {
       ends.push_back(static_cast<std::uint32_t>(cells.size()));
-      const std::string_view text = std::string_view(cells).substr(begin);
-      const std::size_t width = ascii ? text.size() : display_width(text);
-      widest[column] = std::max<std::uint32_t>(widest[column], static_cast<std::uint32_t>(width));
-      extra_bytes[column] = std::max<std::uint32_t>(extra_bytes[column], static_cast<std::uint32_t>(text.size() - width));
+      const std::size_t size = cells.size() - begin;
+      std::size_t width = size;
+      if (!ascii) {
+        width = display_width(std::string_view(cells).substr(begin));
+        extra_bytes[column] = std::max<std::uint32_t>(extra_bytes[column], static_cast<std::uint32_t>(size - width));
+      }
+      if (width > widest[column]) widest[column] = static_cast<std::uint32_t>(width);
     }
     std::string_view cell(std::size_t i) const {
       const std::size_t begin = i == 0 ? 0 : ends[i - 1];
