@@ -33,9 +33,9 @@ TrendsView* AnalysisViews::trends_view() const { return trends_; }
 DefinitionsView* AnalysisViews::definitions_view() const { return definitions_; }
 
 void AnalysisViews::show_run(const closeout::CompileResult& run, char decimal_separator) {
-  run_ = run;
+  run_ = std::make_shared<const closeout::CompileResult>(run);
   decimal_separator_ = decimal_separator;
-  const bool analysed = run_.analysis.lots_listed && !run_.analysis.breakdowns.empty();
+  const bool analysed = run_->analysis.lots_listed && !run_->analysis.breakdowns.empty();
   for (QAction* action : run_actions_) action->setEnabled(analysed);
   if (!analysed) {
     // Nothing of an earlier run stays on show.

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 #include "compile/compile_result.h"
 
@@ -57,6 +58,6 @@ class AnalysisViews : public QObject {
   QPointer<LotsView> lots_;
   QPointer<TrendsView> trends_;
   QPointer<DefinitionsView> definitions_;
-  closeout::CompileResult run_;
+  std::shared_ptr<const closeout::CompileResult> run_ = std::make_shared<closeout::CompileResult>();
   char decimal_separator_ = '.';
 };

@@ -65,22 +65,22 @@ void BreakdownView::choose_key(closeout::GroupKey key) {
   key_box_->setCurrentIndex(key_box_->findData(static_cast<int>(key)));
 }
 
-void BreakdownView::show_run(const closeout::CompileResult& run, char decimal_separator) {
-  run_ = run;
+void BreakdownView::show_run(std::shared_ptr<const closeout::CompileResult> run, char decimal_separator) {
+  run_ = std::move(run);
   decimal_separator_ = decimal_separator;
   fill_table();
 }
 
 void BreakdownView::fill_table() {
   table_->clear();
-  const closeout::Breakdown* breakdown = run_.analysis.breakdown(key());
+  const closeout::Breakdown* breakdown = run_->analysis.breakdown(key());
   if (!breakdown) {
     table_->setRowCount(0);
     table_->setColumnCount(0);
     return;
   }
   const closeout::AnalysisTable table =
-      closeout::breakdown_table(*breakdown, run_.criteria.diet_roughage, decimal_separator_);
+      closeout::breakdown_table(*breakdown, run_->criteria.diet_roughage, decimal_separator_);
   table_->setColumnCount(static_cast<int>(table.columns()) - 1);
   table_->setRowCount(static_cast<int>(table.rows()));
   QStringList groups;
@@ -101,14 +101,14 @@ void BreakdownView::fill_table() {
 
 QStringList BreakdownView::print_lines() const {
   QStringList lines;
-  for (const std::string& line : closeout::render_analysis_text_lines(run_, key(), false, decimal_separator_)) {
+  for (const std::string& line : closeout::render_analysis_text_lines(*run_, key(), false, decimal_separator_)) {
     lines << QString::fromStdString(line);
   }
   return lines;
 }
 
 void BreakdownView::saveCsv_Click() {
-  const std::string csv = closeout::render_analysis_csv(run_, key(), false);
+  const std::string csv = closeout::render_analysis_csv(*run_, key(), false);
   save_bytes_through_chooser(this, files_, messages_, QStringLiteral("Save as CSV"),
                              QStringLiteral("Breakdown by ") + text_of(closeout::group_key_caption(key())).toLower(),
                              QStringLiteral(".csv"), QStringLiteral("CSV files (*.csv)"),

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
 #include "compile/compile_result.h"
 
@@ -20,7 +21,8 @@ class BreakdownView : public QWidget {
   BreakdownView(MessageBoxes& messages, SaveFileChooser& files, QWidget* parent = nullptr);
 
   // Shows this run's breakdown by the key chosen.
-  void show_run(const closeout::CompileResult& run, char decimal_separator);
+  // The run is shared with the summary window's other views.
+  void show_run(std::shared_ptr<const closeout::CompileResult> run, char decimal_separator);
   closeout::GroupKey key() const;
   void choose_key(closeout::GroupKey key);
   // The lines "Print" prints: the report's heading, then the table.
@@ -37,6 +39,6 @@ class BreakdownView : public QWidget {
   SaveFileChooser& files_;
   QComboBox* key_box_;
   QTableWidget* table_;
-  closeout::CompileResult run_;
+  std::shared_ptr<const closeout::CompileResult> run_ = std::make_shared<closeout::CompileResult>();
   char decimal_separator_ = '.';
 };

@@ -65,9 +65,9 @@ LotsView::LotsView(MessageBoxes& messages, SaveFileChooser& files, QWidget* pare
   connect(save, &QPushButton::clicked, this, &LotsView::saveCsv_Click);
 }
 
-void LotsView::show_run(const closeout::CompileResult& run, char decimal_separator) {
-  run_ = run;
-  model_->show_lots(run_.analysis.lots, run_.criteria.diet_roughage, decimal_separator);
+void LotsView::show_run(std::shared_ptr<const closeout::CompileResult> run, char decimal_separator) {
+  run_ = std::move(run);
+  model_->show_lots(run_->analysis.lots, run_->criteria.diet_roughage, decimal_separator);
   table_->resizeColumnsToContents();
   count_shown();
 }
@@ -82,7 +82,7 @@ std::vector<closeout::IncludedLot> LotsView::shown_lots() const {
   std::sort(rows.begin(), rows.end());
   std::vector<closeout::IncludedLot> lots;
   lots.reserve(rows.size());
-  for (int row : rows) lots.push_back(run_.analysis.lots[static_cast<std::size_t>(row)]);
+  for (int row : rows) lots.push_back(run_->analysis.lots[static_cast<std::size_t>(row)]);
   return lots;
 }
 
@@ -99,7 +99,7 @@ void LotsView::sort_by(const QString& heading, Qt::SortOrder order) {
 }
 
 void LotsView::saveCsv_Click() {
-  closeout::CompileResult shown = run_;
+  closeout::CompileResult shown = *run_;
   shown.analysis.lots = shown_lots();
   const std::string csv = closeout::render_analysis_csv(shown, std::nullopt, true);
   save_bytes_through_chooser(this, files_, messages_, QStringLiteral("Save as CSV"), QStringLiteral("Lots"),

@@ -5,6 +5,7 @@
 // lot's figures on their own. "Save as CSV..." keeps the lots shown.
 
 #include <QWidget>
+#include <memory>
 
 #include "compile/compile_result.h"
 
@@ -22,7 +23,8 @@ class LotsView : public QWidget {
  public:
   LotsView(MessageBoxes& messages, SaveFileChooser& files, QWidget* parent = nullptr);
 
-  void show_run(const closeout::CompileResult& run, char decimal_separator);
+  // The run is shared with the summary window's other views.
+  void show_run(std::shared_ptr<const closeout::CompileResult> run, char decimal_separator);
   // The lots shown, in adding order (filtered, not sorted).
   std::vector<closeout::IncludedLot> shown_lots() const;
   // Opens a lot's figures, as a double click on row `view_row` does.
@@ -43,5 +45,5 @@ class LotsView : public QWidget {
   QLineEdit* filter_;
   QTableView* table_;
   QLabel* count_;
-  closeout::CompileResult run_;
+  std::shared_ptr<const closeout::CompileResult> run_ = std::make_shared<closeout::CompileResult>();
 };

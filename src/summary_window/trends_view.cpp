@@ -82,8 +82,8 @@ TrendsView::TrendsView(MessageBoxes& messages, SaveFileChooser& files, QWidget* 
   connect(svg, &QPushButton::clicked, this, &TrendsView::saveSvg_Click);
 }
 
-void TrendsView::show_run(const closeout::CompileResult& run, char decimal_separator) {
-  run_ = run;
+void TrendsView::show_run(std::shared_ptr<const closeout::CompileResult> run, char decimal_separator) {
+  run_ = std::move(run);
   decimal_separator_ = decimal_separator;
   draw_chart();
 }
@@ -96,9 +96,9 @@ void TrendsView::draw_chart() {
   auto* chart = new QChart;
   const QString label = figure();
   chart->setTitle(chart_name(label));
-  const closeout::Breakdown* years = run_.analysis.breakdown(closeout::GroupKey::year);
+  const closeout::Breakdown* years = run_->analysis.breakdown(closeout::GroupKey::year);
   if (years && !years->groups.empty()) {
-    const std::string& roughage = run_.criteria.diet_roughage;
+    const std::string& roughage = run_->criteria.diet_roughage;
     auto* bars = new QBarSet(QStringLiteral("Year started"));
     QStringList categories;
     for (std::size_t i = 0; i + 1 < years->groups.size(); ++i) {  // the last is All

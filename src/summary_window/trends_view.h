@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "compile/compile_result.h"
@@ -22,7 +23,8 @@ class TrendsView : public QWidget {
  public:
   TrendsView(MessageBoxes& messages, SaveFileChooser& files, QWidget* parent = nullptr);
 
-  void show_run(const closeout::CompileResult& run, char decimal_separator);
+  // The run is shared with the summary window's other views.
+  void show_run(std::shared_ptr<const closeout::CompileResult> run, char decimal_separator);
   // Chooses the figure by its label, as the box shows it.
   void choose_figure(const QString& label);
   QString figure() const;
@@ -39,6 +41,6 @@ class TrendsView : public QWidget {
   SaveFileChooser& files_;
   QComboBox* figure_box_;
   QChartView* chart_view_;
-  closeout::CompileResult run_;
+  std::shared_ptr<const closeout::CompileResult> run_ = std::make_shared<closeout::CompileResult>();
   char decimal_separator_ = '.';
 };
