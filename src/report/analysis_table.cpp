@@ -68,10 +68,12 @@ std::size_t AnalysisTable::display_width(std::string_view text) {
   return text.size();
 }
 
-std::vector<const Figure*> figures_in_table_order(const GroupFigures& figures) {
-  std::vector<const Figure*> order = figure_places(figures.report);
-  order.push_back(&figures.cost_of_gain);
-  order.push_back(&figures.breakeven_with_purchase);
+std::array<const Figure*, kTableFigures> figures_in_table_order(const GroupFigures& figures) {
+  std::array<const Figure*, kTableFigures> order{};
+  const std::array<const Figure*, kFigurePlaces> places = figure_places(figures.report);
+  std::copy(places.begin(), places.end(), order.begin());
+  order[kFigurePlaces] = &figures.cost_of_gain;
+  order[kFigurePlaces + 1] = &figures.breakeven_with_purchase;
   return order;
 }
 
@@ -92,7 +94,7 @@ AnalysisTable breakdown_table(const Breakdown& breakdown, const std::string& rou
                               char decimal_separator) {
   std::vector<std::string> header{std::string(group_key_caption(breakdown.by))};
   std::vector<GroupFigures> figures;
-  std::vector<std::vector<const Figure*>> columns;
+  std::vector<std::array<const Figure*, kTableFigures>> columns;
   figures.reserve(breakdown.groups.size());
   for (const BreakdownGroup& group : breakdown.groups) {
     header.push_back(group.key);

@@ -6,6 +6,7 @@
 // row for every lot of a run, so the cells are kept in a few large buffers.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "compile/breakdown.h"
 #include "compile/group_figures.h"
 #include "compile/included_lot.h"
+#include "report/report_layout.h"
 
 namespace closeout {
 
@@ -141,7 +143,8 @@ class AnalysisTable {
 
 // Every figure of a part in the order the tables show them: each place of
 // the report's order (null where absent), then the two cost figures.
-std::vector<const Figure*> figures_in_table_order(const GroupFigures& figures);
+inline constexpr std::size_t kTableFigures = kFigurePlaces + 2;
+std::array<const Figure*, kTableFigures> figures_in_table_order(const GroupFigures& figures);
 // Their labels, every place filled.
 const std::vector<std::string>& figure_labels_in_table_order();
 

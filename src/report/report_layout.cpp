@@ -129,7 +129,7 @@ std::vector<Figure> figures_in_report_order(const SummaryFigures& figures) {
   return order;
 }
 
-std::vector<const Figure*> figure_places(const SummaryFigures& f) {
+std::array<const Figure*, kFigurePlaces> figure_places(const SummaryFigures& f) {
   const auto present = [](const std::optional<Figure>& figure) { return figure ? &*figure : nullptr; };
   return {&f.purchase_per_head, &f.purchase_per_cwt, &f.death_percent, &f.purchase_weight_per_head,
           &f.realizer_percent, &f.market_weight_per_head, present(f.percent_choice), present(f.percent_yg45),

@@ -3,6 +3,7 @@
 // criteria block, the two columns of figures and, when a directory was not
 // read, a line for each such directory.
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,7 +37,8 @@ std::vector<Figure> figures_in_report_order(const SummaryFigures& figures);
 
 // Every place of a figure in report order, the three carcass percentages
 // included: null where a figure is absent.
-std::vector<const Figure*> figure_places(const SummaryFigures& figures);
+inline constexpr std::size_t kFigurePlaces = 25;
+std::array<const Figure*, kFigurePlaces> figure_places(const SummaryFigures& figures);
 
 // The report's lines down to the rule under the criteria block: the
 // operator heading and the criteria, which head every report.
