@@ -1,8 +1,10 @@
 // closeout-bench: times a full compile of the large operation, with a
 // reference feed, over all seventeen directories, against reading every
 // data file's bytes once with cat, alternating in one run after a warm-up;
-// prints the ratio and the compile's peak memory. Then times the compile of
-// the sample operation. Writes the large operation first when it is missing.
+// prints the ratio and the compile's peak memory. In the same rounds it
+// times the compile with a breakdown by year and with the lot list, each
+// against the plain compile. Then times the compile of the sample
+// operation. Writes the large operation first when it is missing.
 //
 //   closeout-bench [--data FOLDER] [--sample FOLDER] [--runs N]
 
@@ -16,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bench/machine_description.h"
@@ -28,6 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kTargetRatio = 1.5;
+constexpr double kAnalysisTargetRatio = 1.2;  // a breakdown or the lot list against the plain compile
 constexpr double kMemoryAllowanceMib = 64;
 constexpr double kSampleTargetSeconds = 0.1;
 
@@ -172,13 +176,24 @@ void benchmark_large_operation(const Options& options) {
   std::vector<std::string> cat = {"cat"};
   for (const fs::path& file : files) cat.push_back(file.string());
 
+  std::vector<std::string> by_year = compile;
+  by_year.insert(by_year.end(), {"--by", "year"});
+  std::vector<std::string> lots = compile;
+  lots.push_back("--lots");
+
   expect_report(compile);  // also the compile's warm-up
   checked(cat);            // and the reading's
+  checked(by_year);
+  checked(lots);
   Series reading;
   Series compiling;
+  Series breaking_down;
+  Series listing;
   for (int i = 0; i < options.runs; ++i) {
     reading.runs.push_back(checked(cat));
     compiling.runs.push_back(checked(compile));
+    breaking_down.runs.push_back(checked(by_year));
+    listing.runs.push_back(checked(lots));
   }
   print_series("Reading every data file once (cat > /dev/null, " + std::to_string(options.runs) + " runs)", reading);
   print_series("Full compile, reference feed corn, 17 directories (" + std::to_string(options.runs) + " runs)",
@@ -191,6 +206,19 @@ void benchmark_large_operation(const Options& options) {
   const double allowed = kMemoryAllowanceMib + mib(largest_bytes);
   std::cout << "Peak memory of the compile: " << fixed(peak, 1) << " MiB; target below " << fixed(allowed, 1)
             << " MiB (64 MiB + the largest file): " << verdict(peak < allowed) << '\n';
+
+  const std::string rounds = " (" + std::to_string(options.runs) + " runs, in the same rounds)";
+  print_series("Compile with --by year" + rounds, breaking_down);
+  print_series("Compile with --lots, the lot list as text" + rounds, listing);
+  for (const auto& [what, series] : {std::pair<const char*, const Series*>{"--by year", &breaking_down},
+                                     std::pair<const char*, const Series*>{"--lots", &listing}}) {
+    const double against_plain = series->median_wall() / compiling.median_wall();
+    std::cout << "Ratio " << what << " / plain compile: " << fixed(against_plain, 2) << " (medians), "
+              << fixed(series->best_wall() / compiling.best_wall(), 2) << " (best runs), processor time "
+              << fixed(series->median_cpu() / compiling.median_cpu(), 2) << "; target at most "
+              << fixed(kAnalysisTargetRatio, 1) << ": " << verdict(against_plain <= kAnalysisTargetRatio)
+              << "; peak memory " << fixed(static_cast<double>(series->peak_kib()) / 1024.0, 1) << " MiB\n";
+  }
 }
 
 void benchmark_sample(const Options& options) {

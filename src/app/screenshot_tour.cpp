@@ -10,9 +10,14 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <iterator>
 
 #include "criteria_window/criteria_window.h"
+#include "summary_window/analysis_views.h"
+#include "summary_window/breakdown_view.h"
+#include "summary_window/lots_view.h"
 #include "summary_window/summary_window.h"
+#include "summary_window/trends_view.h"
 
 namespace {
 
@@ -30,6 +35,41 @@ bool save_window(QWidget& window, const QString& path) {
 }
 
 void finish(bool ok) { QCoreApplication::exit(ok ? 0 : 1); }
+
+// Opens each view of the summary window's run in turn, on its own, and
+// saves it once painted: the breakdown by year, the lot list sorted by the
+// return per head, the trend of the cost of gain.
+void take_analysis_views(SummaryWindow& summary, const QString& directory, int step = 0) {
+  struct View {
+    const char* action;
+    const char* file;
+  };
+  static constexpr View kViews[] = {
+      {"breakdown", "breakdown-view.png"}, {"lots", "lots-view.png"}, {"trends", "trends-view.png"}};
+  if (step == static_cast<int>(std::size(kViews))) return finish(true);
+  summary.findChild<QAction*>(QString::fromLatin1(kViews[step].action))->trigger();
+  AnalysisViews* views = summary.analysis_views();
+  QWidget* view = nullptr;
+  switch (step) {
+    case 0:
+      views->breakdown_view()->choose_key(closeout::GroupKey::year);
+      view = views->breakdown_view();
+      break;
+    case 1:
+      views->lots_view()->sort_by(QStringLiteral("Return/ Hd.-in:"), Qt::DescendingOrder);
+      view = views->lots_view();
+      break;
+    default:
+      views->trends_view()->choose_figure(QStringLiteral("Cost of Gain $/CWT:"));
+      view = views->trends_view();
+      break;
+  }
+  QTimer::singleShot(kSettleMs, &summary, [&summary, view, directory, step] {
+    if (!save_window(*view, QDir(directory).filePath(QString::fromLatin1(kViews[step].file)))) return finish(false);
+    view->close();
+    take_analysis_views(summary, directory, step + 1);
+  });
+}
 
 }  // namespace
 
@@ -54,7 +94,10 @@ void start_screenshot_tour(CriteriaWindow& window, const QString& directory) {
         std::fprintf(stderr, "screenshots: the compile showed no report\n");
         return finish(false);
       }
-      finish(save_window(*summary, QDir(directory).filePath(QStringLiteral("summary-window.png"))));
+      if (!save_window(*summary, QDir(directory).filePath(QStringLiteral("summary-window.png")))) {
+        return finish(false);
+      }
+      take_analysis_views(*summary, directory);
     });
   });
 }

@@ -9,7 +9,11 @@
 #include "compile/directory_walk.h"
 #include "compile/saved_directories.h"
 #include "records/utf8_path.h"
+#include "report/analysis_csv_renderer.h"
+#include "report/analysis_json_renderer.h"
+#include "report/analysis_text_renderer.h"
 #include "report/csv_renderer.h"
+#include "report/figure_definitions.h"
 #include "report/json_renderer.h"
 #include "report/report_layout.h"
 #include "report/text_renderer.h"
@@ -21,7 +25,16 @@ constexpr const char* kProgram = "closeout-report: ";
 
 // What goes to standard output or the --output file; empty when the
 // outcome prints nothing in this format.
-std::string rendered(const CompileResult& result, OutputFormat format) {
+std::string rendered(const CompileResult& result, const ReportCommandOptions& options) {
+  const OutputFormat format = options.format;
+  if (options.by || options.lots) {
+    // A run that came to no report prints what the report prints.
+    if (format == OutputFormat::json) return render_analysis_json(result, options.by, options.lots);
+    if (result.outcome == RunOutcome::report && format == OutputFormat::csv) {
+      return render_analysis_csv(result, options.by, options.lots);
+    }
+    if (result.outcome == RunOutcome::report) return render_analysis_text(result, options.by, options.lots, '.');
+  }
   switch (format) {
     case OutputFormat::json: return render_json(result);
     case OutputFormat::csv:
@@ -64,6 +77,10 @@ int run(const std::vector<std::string>& args, CompileEnvironment env, std::ostre
     out << report_command_usage();
     return kExitReport;
   }
+  if (options.definitions) {
+    out << definitions_text();
+    return kExitReport;
+  }
   env.drives = options.drives;
   if (options.saved_directories) {
     DirectoryBoxes saved;
@@ -84,14 +101,31 @@ int run(const std::vector<std::string>& args, CompileEnvironment env, std::ostre
     return kExitUsage;
   }
 
-  const CompileResult result = run_compile(options.criteria, env);
+  AnalysisRequest analysis;
+  if (options.by) analysis.breakdowns.push_back(*options.by);
+  analysis.lots = options.lots;
+  const CompileResult result = run_compile(options.criteria, env, analysis);
   tell_problems(result, err);
   // The no-lots line printed as the text report is not told twice.
   const bool message_printed = result.outcome == RunOutcome::no_lots && options.format == OutputFormat::text &&
                                !options.output_file;
   if (result.outcome != RunOutcome::report && !message_printed) err << result.message << '\n';
 
-  const std::string text = rendered(result, options.format);
+  // A lot list can be many megabytes: to standard output it goes in pieces
+  // as they are made, never whole in memory.
+  const bool in_pieces = (options.by || options.lots) && options.format == OutputFormat::text &&
+                         result.outcome == RunOutcome::report && !options.output_file;
+  if (in_pieces) {
+    write_analysis_text_pieces(result, options.by, options.lots, '.', [&](std::string_view piece) {
+      out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    });
+    if (!(out << std::flush)) {
+      err << kProgram << "the report could not be written to standard output\n";
+      return kExitFailure;
+    }
+    return exit_status(result.outcome);
+  }
+  const std::string text = rendered(result, options);
   if (!text.empty() && !options.output_file) {
     out << text << std::flush;
     if (!out) {

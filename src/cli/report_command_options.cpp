@@ -31,6 +31,30 @@ std::string* control_of(const std::string& option, Criteria* c) {
   return it == controls.end() ? nullptr : it->second(c);
 }
 
+// Words of `text` on lines that start at `column` (counted from 0) and end
+// by column 78.
+std::string wrapped_at_column(const std::string& text, std::size_t column) {
+  std::string out(column, ' ');
+  std::size_t width = column;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::size_t length = end - start;
+    if (width > column && width + 1 + length > 78) {
+      out += '\n' + std::string(column, ' ');
+      width = column;
+    } else if (width > column) {
+      out += ' ';
+      ++width;
+    }
+    out.append(text, start, length);
+    width += length;
+    start = end + 1;
+  }
+  return out;
+}
+
 }  // namespace
 
 bool parse_report_command(const std::vector<std::string>& args, ReportCommandOptions* options,
@@ -43,8 +67,16 @@ bool parse_report_command(const std::vector<std::string>& args, ReportCommandOpt
       options->help = true;
       return true;
     }
+    if (option == "--definitions") {
+      options->definitions = true;
+      return true;
+    }
     if (option == "--saved-directories") {
       options->saved_directories = true;
+      continue;
+    }
+    if (option == "--lots") {
+      options->lots = true;
       continue;
     }
     // "--name=value" or "--name value"; the value is taken as it stands, even
@@ -55,7 +87,8 @@ bool parse_report_command(const std::vector<std::string>& args, ReportCommandOpt
       option.resize(equals);
     }
     std::string* control = control_of(option, &options->criteria);
-    bool known = control || option == "--dir" || option == "--drive" || option == "--format" || option == "--output";
+    bool known = control || option == "--dir" || option == "--drive" || option == "--format" || option == "--output" ||
+                 option == "--by";
     if (!known) {
       *error = option.rfind("-", 0) == 0 ? "unknown option " + option : "unexpected argument \"" + option + "\"";
       return false;
@@ -96,6 +129,12 @@ bool parse_report_command(const std::vector<std::string>& args, ReportCommandOpt
         return false;
       }
       options->format = format->second;
+    } else if (option == "--by") {
+      options->by = group_key_named(*value);
+      if (!options->by) {
+        *error = "--by is " + listed_group_keys() + ", not \"" + *value + "\"";
+        return false;
+      }
     } else if (*value != "-") {  // "-" is standard output
       options->output_file = *value;
     }
@@ -173,6 +212,15 @@ Directories:
                       folder PEN2 in it; C:PEN2 means the same here, since a
                       drive has no current directory of its own
 
+Breakdowns and lots (the report's heading, then tables; not the report page):
+  --by KEY            one column of figures per group of the included lots,
+                      then "All" (the report's own figures); KEY is one of
+)" + wrapped_at_column(listed_group_keys(), 22) + R"(
+                      (thirds: by each lot's Return/ Hd.-in, highest first)
+  --lots              every included lot with its own figures, in the order
+                      the lots were added
+  --definitions       what every figure is, its formula in words; then exit
+
 Output:
   --format FORMAT     text (default, as the summary window shows it), csv or json
   --output FILE       write to FILE instead of standard output ("-": standard
@@ -181,11 +229,12 @@ Output:
   -h, --help          show this text
 
 Exit status:
-  0  the report was printed
+  0  the report (or breakdown, lot list) was printed
   1  a failure: a year box that holds no year, an unusable default directory,
      a saved list or an output file that cannot be read or written
   2  a usage error: an unknown or repeated option, a missing value, a choice
-     box that names no choice, an output file that is a data file
+     box that names no choice, a --by that names no key, an output file
+     that is a data file
   3  no lots fit the criteria (text and CSV print the message, JSON the
      whole result)
 With --format json every outcome prints a whole JSON document. Year

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compile/criteria.h"
+#include "compile/group_key.h"
 #include "records/data_path.h"
 
 namespace closeout {
@@ -15,12 +16,15 @@ enum class OutputFormat { text, csv, json };
 
 struct ReportCommandOptions {
   bool help = false;
+  bool definitions = false;                  // print the definitions of the figures
   Criteria criteria;                         // the years completed as the window completes them
   std::vector<std::string> directories;      // the --dir options, in order
   bool saved_directories = false;            // the default directory's saved list comes first
   DriveMap drives = DriveMap::with_home_as_c();
   OutputFormat format = OutputFormat::text;
   std::optional<std::string> output_file;    // standard output when absent
+  std::optional<GroupKey> by;                // a breakdown of the included lots
+  bool lots = false;                         // the lot list
 };
 
 // Parses the arguments after the program name. On a usage error returns

@@ -8,6 +8,7 @@
 
 #include "compile/criteria.h"
 #include "compile/directory_visit.h"
+#include "compile/run_analysis.h"
 #include "compile/run_outcome.h"
 #include "compile/run_totals.h"
 #include "compile/summary_figures.h"
@@ -28,6 +29,7 @@ struct CompileResult {
   RunTotals totals;                        // as summed, before the figures' divisor guards
   SummaryFigures figures;                  // outcome == report or no_lots
   OperatorRecord operator_record;          // fields at full width (Windows-1252); blank when unreadable
+  RunAnalysis analysis;                    // the breakdowns and the lot list asked for, if any
 };
 
 }  // namespace closeout

@@ -1,7 +1,9 @@
 #include "compile/compile_run.h"
 
 #include <new>
+#include <optional>
 
+#include "compile/analysis_accumulator.h"
 #include "compile/directory_resolution.h"
 #include "compile/directory_walk.h"
 #include "compile/first_selection.h"
@@ -26,6 +28,7 @@ struct DirectoryRun {
   const ParsedCriteria& criteria;
   std::unique_ptr<DirectoryReader> reader = make_directory_reader(env.read_strategy);
   bool reference_feed_found = false;  // in a ration file of a directory read
+  AnalysisAccumulator* analysis = nullptr;  // null: no breakdown or lot list asked for
 };
 
 // The lot file is missing (not empty): a folder that is no yard, most likely
@@ -40,8 +43,9 @@ Status no_lot_file(const FileSystem& fs, const std::filesystem::path& directory,
 // Selects, filters and accumulates the lots of one directory into *totals.
 // Files are opened at the step that needs them: a directory whose lots are
 // all excluded opens nothing further.
-Status read_directory(DirectoryRun* run, const std::filesystem::path& directory, RunTotals* totals,
-                      std::int64_t* included, bool* feed_found) {
+Status read_directory(DirectoryRun* run, const DirectoryVisit& visit, RunTotals* totals, std::int64_t* included,
+                      bool* feed_found) {
+  const std::filesystem::path& directory = visit.path;
   const FileSystem& fs = *run->env.fs;
   const DirectoryReader& reader = *run->reader;
   RecordFile lot_file;
@@ -58,7 +62,13 @@ Status read_directory(DirectoryRun* run, const std::filesystem::path& directory,
   if (!status.ok() || lots.included == 0) return status;
 
   AccumulationInput input{&fs, directory, &lot_file, &lots, run->criteria.reference_feed};
-  status = accumulate_directory(reader, input, totals, feed_found);
+  if (run->analysis) {
+    AnalysisAccumulator::DirectoryAdder adder(*run->analysis, totals, utf8_for_display(visit.text), facility_file,
+                                              lots);
+    status = accumulate_directory(reader, input, totals, feed_found, &adder);
+  } else {
+    status = accumulate_directory(reader, input, totals, feed_found);
+  }
   if (status.ok()) *included = lots.included;
   return status;
 }
@@ -72,18 +82,22 @@ NotReadReason reason_of(const Status& status) {
 }
 
 // Reads the directory into a copy of the totals and keeps the copy only when
-// the whole directory was read: a report never holds part of a directory.
+// the whole directory was read: a report never holds part of a directory,
+// nor does any group or lot list.
 void visit_directory(DirectoryRun* run, RunTotals* totals, DirectoryVisit* visit) {
   RunTotals trial = *totals;
+  std::optional<AnalysisAccumulator::Checkpoint> checkpoint;
+  if (run->analysis) checkpoint = run->analysis->checkpoint();
   std::int64_t included = 0;
   bool feed_found = false;
   Status status;
   try {
-    status = read_directory(run, visit->path, &trial, &included, &feed_found);
+    status = read_directory(run, *visit, &trial, &included, &feed_found);
   } catch (const std::bad_alloc&) {
     status = Status::IoError("not enough memory to read the lot file");
   }
   if (!status.ok()) {
+    if (checkpoint) run->analysis->roll_back(std::move(*checkpoint));
     visit->reason = reason_of(status);
     visit->detail = status.message();
     return;
@@ -115,7 +129,11 @@ std::string reference_feed_notice(const Criteria& criteria) {
 
 }  // namespace
 
-CompileResult run_compile(const Criteria& entered, const CompileEnvironment& env) {
+CompileResult run_compile(const Criteria& criteria, const CompileEnvironment& env) {
+  return run_compile(criteria, env, AnalysisRequest{});
+}
+
+CompileResult run_compile(const Criteria& entered, const CompileEnvironment& env, const AnalysisRequest& request) {
   CompileResult result;
   result.criteria = entered;
   result.operator_record = decode_operator(ByteView());  // blank fields at their full widths
@@ -143,11 +161,15 @@ CompileResult run_compile(const Criteria& entered, const CompileEnvironment& env
     return result;
   }
 
+  std::optional<AnalysisAccumulator> analysis;
+  if (!request.empty()) analysis.emplace(request);
   DirectoryRun run{env, criteria};
+  run.analysis = analysis ? &*analysis : nullptr;
   RunTotals totals;
   result.directories = walk_directories(criteria, env, default_directory,
                                         [&](DirectoryVisit* visit) { visit_directory(&run, &totals, visit); });
   result.totals = totals;
+  if (analysis) result.analysis = analysis->finish(totals, criteria.diet_roughage);
 
   result.operator_record = read_operator_record(env, default_directory.path, &result.notices);
   RunTotals guarded = totals;

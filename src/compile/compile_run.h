@@ -4,6 +4,7 @@
 // report/report_layout.h). The run reads data files only; it never changes
 // a data directory and never changes the process's current directory.
 
+#include "compile/analysis_request.h"
 #include "compile/compile_environment.h"
 #include "compile/compile_result.h"
 #include "compile/criteria.h"
@@ -11,5 +12,8 @@
 namespace closeout {
 
 CompileResult run_compile(const Criteria& criteria, const CompileEnvironment& env);
+// The same run, forming the breakdowns and the lot list `analysis` asks for
+// as it adds the lots; the report is the same.
+CompileResult run_compile(const Criteria& criteria, const CompileEnvironment& env, const AnalysisRequest& analysis);
 
 }  // namespace closeout

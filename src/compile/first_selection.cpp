@@ -1,6 +1,7 @@
 #include "compile/first_selection.h"
 
 #include "compile/checked_sum.h"
+#include "compile/lot_classification.h"
 #include "reading/data_files.h"
 #include "records/lot_record.h"
 
@@ -14,7 +15,7 @@ Status first_selection(const RecordFile& lot_file, const YearRange& years, LotLi
     LotRecord lot;
     Status status = read_record(lot_file, r, &decode_lot, &lot);
     if (!status.ok()) return status;
-    std::string year = lot.start_date.substr(lot.start_date.size() - 4);
+    const std::string_view year = start_year(lot);
     double sum = (static_cast<double>(lot.closing_figure_1) + static_cast<double>(lot.closing_figure_3)) +
                  static_cast<double>(lot.closing_figure_2);
     float closing_sum = 0;

@@ -46,13 +46,10 @@ Status add_lot_fields(const LotRecord& lot, RunTotals* t) {
   return ok ? Status::Ok() : fault("the figures of lot " + cp1252_for_display(trim_spaces(lot.lot_name)));
 }
 
+Status feed_issue_fault(std::uint64_t k) { return fault("feed record " + std::to_string(k)); }
+
 Status add_feed_issue(double fed_amount, double fed_cost, std::uint64_t k, RunTotals* t) {
-  double pounds = (fed_amount * -1) * static_cast<double>(t->reference_feed_factor);
-  double cost = fed_cost * -1;
-  if (!add_checked(t->reference_feed_pounds, pounds) || !add_checked(t->reference_feed_cost, cost)) {
-    return fault("feed record " + std::to_string(k));
-  }
-  return Status::Ok();
+  return add_feed_amounts(fed_amount, fed_cost, t) ? Status::Ok() : feed_issue_fault(k);
 }
 
 Status add_treatment(std::int64_t treatment_cost, RunTotals* t) {
@@ -121,15 +118,15 @@ class TotalsAdder : public LotRecordsVisitor {
 }  // namespace
 
 Status accumulate_directory(const DirectoryReader& reader, const AccumulationInput& input, RunTotals* totals,
-                            bool* feed_found) {
+                            bool* feed_found, LotRecordsVisitor* adder) {
   *feed_found = false;
   if (!input.reference_feed.empty()) {
     Status status = find_pound_factor(*input.fs, input.directory, input.reference_feed, totals, feed_found);
     if (!status.ok()) return status;
   }
-  TotalsAdder adder(totals);
-  Status status =
-      reader.visit_lots(*input.fs, input.directory, *input.lot_file, *input.lots, input.reference_feed, &adder);
+  TotalsAdder totals_adder(totals);
+  Status status = reader.visit_lots(*input.fs, input.directory, *input.lot_file, *input.lots, input.reference_feed,
+                                    adder ? adder : &totals_adder);
   return status.ok() ? add_lots_included(input.lots->included, totals) : status;
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "compile/feed_issue_addition.h"
 #include "compile/run_totals.h"
 #include "reading/directory_reader.h"
 #include "reading/lot_list.h"
@@ -29,9 +30,11 @@ struct AccumulationInput {
 // Adds the directory's contribution, lots included last; *feed_found tells
 // whether its ration file names the reference feed. On a failure (a file
 // that cannot be read: IoError; an arithmetic fault: OutOfRange) the totals
-// hold part of the directory and must be discarded by the caller.
+// hold part of the directory and must be discarded by the caller. `adder`
+// adds each lot's records to *totals (and maybe elsewhere too); without one,
+// they are added to *totals alone.
 Status accumulate_directory(const DirectoryReader& reader, const AccumulationInput& input, RunTotals* totals,
-                            bool* feed_found);
+                            bool* feed_found, LotRecordsVisitor* adder = nullptr);
 
 // The steps of the accumulation.
 // feed: the reference feed, trimmed and lower-cased. Replaces the factor
@@ -41,6 +44,8 @@ Status find_pound_factor(const FileSystem& fs, const std::filesystem::path& dire
 Status add_lot_fields(const LotRecord& lot, RunTotals* totals);
 // Feed record k of the lot: its fed amount and cost read as numbers.
 Status add_feed_issue(double fed_amount, double fed_cost, std::uint64_t k, RunTotals* totals);
+// The fault of feed record k: OutOfRange.
+Status feed_issue_fault(std::uint64_t k);
 Status add_treatment(std::int64_t treatment_cost, RunTotals* totals);
 // Market record k of the lot.
 Status add_sale(const MarketRecord& sale, std::uint64_t k, RunTotals* totals);

@@ -1,6 +1,8 @@
 #include "compile/lot_filters.h"
 
+#include "compile/facility_lookup.h"
 #include "compile/filter_pass.h"
+#include "compile/lot_classification.h"
 #include "reading/data_files.h"
 #include "records/facility_record.h"
 #include "records/lot_record.h"
@@ -34,31 +36,23 @@ Status facility_filter(const RecordFile& lot_file, const RecordFile& facility_fi
   if (!*ran) return Status::Ok();
   const float factor = criteria.facility->factor;
   return filter_pass(lot_file, lots, [&](const LotRecord& lot, bool* keep) {
-    std::string facility = folded(lot.facility_name);
-    for (std::uint64_t g = 1; g <= facility_file.whole_records(); ++g) {
-      FacilityRecord record;
-      Status status = read_record(facility_file, g, &decode_facility, &record);
-      if (!status.ok()) return status;
-      if (folded(record.facility_name) == facility) {
-        *keep = record.facility_factor == factor;
-        return Status::Ok();
-      }
-    }
-    *keep = true;
-    return Status::Ok();
+    std::optional<float> found;
+    Status status = first_facility_factor(facility_file, folded(lot.facility_name), &found);
+    *keep = !found || *found == factor;
+    return status;
   });
 }
 
 Status age_started_filter(const RecordFile& lot_file, const ParsedCriteria& criteria, LotList* lots, bool* ran) {
   const std::string code = criteria.age_code.value_or("");
   return pass_if(criteria.age_code.has_value(), lot_file, lots, ran,
-                 [&](const LotRecord& lot) { return trim_spaces(lot.age_code) == code; });
+                 [&](const LotRecord& lot) { return has_age_code(lot, code); });
 }
 
 Status breed_type_filter(const RecordFile& lot_file, const ParsedCriteria& criteria, LotList* lots, bool* ran) {
   const std::string factor_text = criteria.breed_factor_text.value_or("");
   return pass_if(criteria.breed_factor_text.has_value(), lot_file, lots, ran,
-                 [&](const LotRecord& lot) { return single_text(lot.breed_factor) == factor_text; });
+                 [&](const LotRecord& lot) { return breed_factor_text(lot.breed_factor) == factor_text; });
 }
 
 Status gender_filter(const RecordFile& lot_file, const ParsedCriteria& criteria, LotList* lots, bool* ran) {
@@ -75,7 +69,7 @@ Status in_weight_filter(const RecordFile& lot_file, const ParsedCriteria& criter
 Status month_filter(const RecordFile& lot_file, const ParsedCriteria& criteria, LotList* lots, bool* ran) {
   const Month* month = criteria.month;
   return pass_if(month != nullptr, lot_file, lots, ran,
-                 [&](const LotRecord& lot) { return lot.start_date.compare(0, 2, month->number) == 0; });
+                 [&](const LotRecord& lot) { return started_in(lot, *month); });
 }
 
 Status run_lot_filters(const RecordFile& lot_file, const RecordFile& facility_file, const ParsedCriteria& criteria,

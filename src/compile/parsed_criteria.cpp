@@ -1,5 +1,6 @@
 #include "compile/parsed_criteria.h"
 
+#include "compile/lot_classification.h"
 #include "records/number_text.h"
 #include "records/text.h"
 
@@ -44,7 +45,7 @@ ParsedCriteria parse_criteria(const Criteria& criteria) {
   }
   if (const std::string breed = trimmed_criterion(criteria.breed_type); !breed.empty()) {
     const BreedType* type = find_choice(kBreedTypes, breed);
-    parsed.breed_factor_text = type ? single_text(type->factor) : "";
+    parsed.breed_factor_text = type ? breed_factor_text(type->factor) : "";
   }
   parsed.gender = find_choice(kGenders, criteria.gender);
   parsed.in_weight = find_choice(kInWeightClasses, criteria.in_weight);

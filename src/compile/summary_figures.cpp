@@ -9,8 +9,8 @@
 namespace closeout {
 namespace {
 
-Figure figure(std::string label, int decimals, double value) {
-  return Figure{std::move(label), decimals, value, std::isfinite(value)};
+Figure figure(std::string_view label, int decimals, double value) {
+  return Figure{label, decimals, value, std::isfinite(value)};
 }
 
 // A figure of the 32-bit kind: the quotient held as a float, and where it

@@ -5,13 +5,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "compile/run_totals.h"
 
 namespace closeout {
 
 struct Figure {
-  std::string label;  // as the report prints it
+  std::string_view label;  // as the report prints it (a text of the program's own)
   int decimals = 2;   // the pattern: 2 "0.00", 1 "0.0", 0 "0"
   double value = 0;
   bool available = false;

@@ -301,7 +301,8 @@ void CriteriaWindow::compile_Click() {
   const closeout::Criteria criteria = this->criteria();
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // a run over many directories takes a moment
   const closeout::Status saved = closeout::save_further_directories(criteria, environment_);
-  const closeout::CompileResult result = closeout::run_compile(criteria, environment_);
+  const closeout::CompileResult result =
+      closeout::run_compile(criteria, environment_, closeout::AnalysisRequest::everything());
   QGuiApplication::restoreOverrideCursor();
   // A list that could not be saved is worth a warning, but the run goes on.
   // A missing default directory gets its own message below.

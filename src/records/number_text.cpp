@@ -1,11 +1,14 @@
 #include "records/number_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace closeout {
 namespace {
@@ -48,9 +51,155 @@ std::string strip_trailing_zeros(std::string digits) {
   return digits;
 }
 
+constexpr std::uint64_t kPowersOfTen[] = {1ULL,
+                                          10ULL,
+                                          100ULL,
+                                          1000ULL,
+                                          10000ULL,
+                                          100000ULL,
+                                          1000000ULL,
+                                          10000000ULL,
+                                          100000000ULL,
+                                          1000000000ULL,
+                                          10000000000ULL,
+                                          100000000000ULL,
+                                          1000000000000ULL,
+                                          10000000000000ULL,
+                                          100000000000000ULL,
+                                          1000000000000000ULL,
+                                          10000000000000000ULL,
+                                          100000000000000000ULL};
+
+// The value rounded to 15 significant digits as scientific() rounds it (to
+// nearest, ties to even, on the exact binary value): |value| = digits x
+// 10^(exponent - 14), 10^14 <= digits < 10^15. Exact integer arithmetic,
+// for 0.001 <= |value| < 10^15 only (false elsewhere): the lot lists print
+// hundreds of thousands of figures, and this takes a fraction of the time.
+bool fifteen_digits(double value, std::uint64_t* digits, int* exponent) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude >= 1e-3 && magnitude < 1e15)) return false;
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const int biased_exponent = static_cast<int>(bits >> 52);  // a normal number here
+  const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 1075 - biased_exponent;  // magnitude = mantissa / 2^shift, 3 <= shift <= 62 here
+  __extension__ typedef unsigned __int128 Wide;
+  // log10(2^(e - 1)) rounded down, e the exponent of a mantissa in [1/2, 1): at
+  // most one below the decimal exponent, which the loop then finds.
+  int decimal_exponent = ((biased_exponent - 1023) * 1233) >> 12;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int scale = 14 - decimal_exponent;
+    if (scale < 0 || scale > 17) return false;
+    const Wide scaled = static_cast<Wide>(mantissa) * kPowersOfTen[scale];
+    std::uint64_t whole = static_cast<std::uint64_t>(scaled >> shift);
+    if (whole < kPowersOfTen[14]) {
+      --decimal_exponent;
+      continue;
+    }
+    if (whole >= kPowersOfTen[15]) {
+      ++decimal_exponent;
+      continue;
+    }
+    const Wide rest = scaled & ((static_cast<Wide>(1) << shift) - 1);
+    const Wide half = static_cast<Wide>(1) << (shift - 1);
+    if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+    if (whole == kPowersOfTen[15]) {
+      whole = kPowersOfTen[14];
+      ++decimal_exponent;
+    }
+    *digits = whole;
+    *exponent = decimal_exponent;
+    return true;
+  }
+  return false;
+}
+
+// digits / 10^k rounded half up, the divisor a constant in each case so
+// that no division instruction is needed.
+template <int K>
+std::uint64_t divided_half_up(std::uint64_t digits) {
+  if constexpr (K == 0) {
+    return digits;
+  } else {
+    return (digits + kPowersOfTen[K] / 2) / kPowersOfTen[K];
+  }
+}
+
+template <int... K>
+std::uint64_t divided_half_up(std::uint64_t digits, int k, std::integer_sequence<int, K...>) {
+  std::uint64_t result = 0;
+  ((k == K ? (result = divided_half_up<K>(digits), true) : false) || ...);
+  return result;
+}
+
 }  // namespace
 
 std::string fixed_text(double value, int decimals, char decimal_separator) {
+  std::string text;
+  append_fixed_text(&text, value, decimals, decimal_separator);
+  return text;
+}
+
+void append_fixed_text(std::string* out, double value, int decimals, char decimal_separator) {
+  if (!std::isfinite(value)) {
+    out->append("n/a");
+    return;
+  }
+  std::uint64_t digits = 0;
+  int exponent = 0;
+  const std::size_t places = static_cast<std::size_t>(decimals < 0 ? 0 : decimals);
+  // The value times 10^places, rounded half up to a whole number: the kept
+  // digits. Rounding to 15 significant digits first moves the value by at
+  // most half a unit of its 15th digit, less than 10^-14 of it; where the
+  // value times 10^places (computed to within 2^-53 of itself) lies farther
+  // than that from a half, both roundings keep the same whole number, and
+  // floating point finds it. Nearer a half, exact integer arithmetic does.
+  std::uint64_t kept = 0;
+  bool found = false;
+  if (decimals <= 3) {
+    const double scaled = std::fabs(value) * static_cast<double>(kPowersOfTen[places]);
+    if (scaled < 1e15) {
+      const double below = std::floor(scaled);
+      if (std::fabs(scaled - (below + 0.5)) > scaled * 1e-14) {
+        kept = static_cast<std::uint64_t>(below) + (scaled - below > 0.5 ? 1 : 0);
+        found = true;
+      } else if (fifteen_digits(value, &digits, &exponent)) {
+        // digits x 10^(exponent - 14 + places), rounded half away from zero.
+        const int shift = exponent - 14 + static_cast<int>(places);
+        kept = shift >= 0 ? digits * kPowersOfTen[shift]
+                          : divided_half_up(digits, -shift, std::make_integer_sequence<int, 18>());
+        found = true;
+      }
+    }
+  }
+  if (found) {
+    // Constant divisors, one for each number of places.
+    std::uint64_t whole = kept;
+    std::uint64_t fraction = 0;
+    switch (places) {
+      case 1: whole = kept / 10, fraction = kept % 10; break;
+      case 2: whole = kept / 100, fraction = kept % 100; break;
+      case 3: whole = kept / 1000, fraction = kept % 1000; break;
+      default: break;
+    }
+    char text[48];
+    char* end = text;
+    if (value < 0 && kept != 0) *end++ = '-';
+    end = std::to_chars(end, text + sizeof text, whole).ptr;
+    if (places > 0) {
+      *end++ = decimal_separator;
+      for (std::size_t i = places; i-- > 0;) {
+        end[i] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+      }
+      end += places;
+    }
+    out->append(text, end);
+    return;
+  }
+  out->append(fixed_text_from_digits(value, decimals, decimal_separator));
+}
+
+std::string fixed_text_from_digits(double value, int decimals, char decimal_separator) {
   if (!std::isfinite(value)) return "n/a";
   std::size_t places = static_cast<std::size_t>(decimals < 0 ? 0 : decimals);
   std::string whole = "0";
@@ -90,6 +239,13 @@ std::string general_text(double value, int significant_digits, char decimal_sepa
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
   if (value == 0) return "0";
+  // A whole number of no more digits than are shown prints as its digits.
+  if (significant_digits >= 1 && significant_digits <= 15 && value == std::trunc(value) &&
+      std::fabs(value) < static_cast<double>(kPowersOfTen[significant_digits])) {
+    char text[24];
+    const auto result = std::to_chars(text, text + sizeof text, static_cast<std::int64_t>(value));
+    return std::string(text, result.ptr);
+  }
   Scientific s = scientific(value, significant_digits);
   std::string sign = value < 0 ? "-" : "";
   if (s.exponent < -4 || s.exponent >= significant_digits) {

@@ -13,6 +13,12 @@ namespace closeout {
 // decimals, so 2.675 gives "2.68". No grouping; a minus sign only when the
 // printed value is not zero. A value that is not finite gives "n/a".
 std::string fixed_text(double value, int decimals, char decimal_separator = '.');
+// The same text appended to *out: the lot lists print hundreds of
+// thousands of figures.
+void append_fixed_text(std::string* out, double value, int decimals, char decimal_separator = '.');
+// The same by the rounding of the digits as texts, for any finite value;
+// fixed_text takes a shorter way where exact integer arithmetic reaches.
+std::string fixed_text_from_digits(double value, int decimals, char decimal_separator = '.');
 
 // The shortest general form with at most significant_digits digits: no
 // trailing zeros, no zero before the point of a number between -1 and 1

@@ -148,6 +148,10 @@ std::string cp1252_to_utf8(std::string_view bytes) {
 }
 
 std::string cp1252_for_display(std::string_view bytes) {
+  // Printable ASCII, as most record texts are, stays as it is.
+  bool printable_ascii = true;
+  for (char c : bytes) printable_ascii = printable_ascii && c >= 0x20 && c < 0x7F;
+  if (printable_ascii) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size());
   for (char c : bytes) {

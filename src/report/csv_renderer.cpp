@@ -25,7 +25,16 @@ void add_row(std::string* out, const std::string& label, const std::string& valu
 
 }  // namespace
 
-std::string render_csv(const CompileResult& result) {
+std::string csv_row(const std::vector<std::string>& fields) {
+  std::string out;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) out += ',';
+    out += csv_field(fields[i]);
+  }
+  return out + "\r\n";
+}
+
+std::string csv_heading_rows(const CompileResult& result) {
   std::string out;
   add_row(&out, "label", "value");
   const OperatorHeading heading = operator_heading(result.operator_record);
@@ -34,21 +43,31 @@ std::string render_csv(const CompileResult& result) {
   for (const std::string& line : heading.address) add_row(&out, "Address:", line);
   add_row(&out, "Phone:", heading.phone);
   for (const auto& [label, text] : criteria_shown(result.criteria)) add_row(&out, label, text);
-  if (result.outcome == RunOutcome::report) {
-    add_row(&out, "Lots Included:", std::to_string(result.totals.lots_included));
-    add_row(&out, "Head In:", std::to_string(result.totals.head_in));
-    add_row(&out, "Head Sold:", single_text(result.totals.head_sold));
-    for (const Figure& figure : figures_in_report_order(result.figures)) {
-      add_row(&out, figure.label, figure_text(figure));
-    }
-  } else {
-    add_row(&out, "Message:", result.message);
-  }
+  return out;
+}
+
+std::string csv_closing_rows(const CompileResult& result) {
+  std::string out;
   if (!result.reference_feed_notice.empty()) add_row(&out, "Note:", result.reference_feed_notice);
   for (const DirectoryVisit& visit : result.directories) {
     if (!visit.read) add_row(&out, kNotReadLabel, not_read_detail(visit));
   }
   return out;
+}
+
+std::string render_csv(const CompileResult& result) {
+  std::string out = csv_heading_rows(result);
+  if (result.outcome == RunOutcome::report) {
+    add_row(&out, "Lots Included:", std::to_string(result.totals.lots_included));
+    add_row(&out, "Head In:", std::to_string(result.totals.head_in));
+    add_row(&out, "Head Sold:", single_text(result.totals.head_sold));
+    for (const Figure& figure : figures_in_report_order(result.figures)) {
+      add_row(&out, std::string(figure.label), figure_text(figure));
+    }
+  } else {
+    add_row(&out, "Message:", result.message);
+  }
+  return out + csv_closing_rows(result);
 }
 
 }  // namespace closeout

@@ -7,11 +7,21 @@
 // then the reference feed's notice and a row for each directory not read.
 
 #include <string>
+#include <vector>
 
 #include "compile/compile_result.h"
 
 namespace closeout {
 
 std::string render_csv(const CompileResult& result);
+
+// The parts of every CSV of a run. A row of fields, each quoted where a
+// spreadsheet would otherwise split or trim it, ending in CR LF:
+std::string csv_row(const std::vector<std::string>& fields);
+// The rows that open it: "label,value", the heading and every criterion.
+std::string csv_heading_rows(const CompileResult& result);
+// The rows that close it: the reference feed's notice and a row for each
+// directory not read.
+std::string csv_closing_rows(const CompileResult& result);
 
 }  // namespace closeout

@@ -54,7 +54,8 @@ void write_operator(JsonWriter& json, const OperatorRecord& record) {
   json.end_object();
 }
 
-// Currency totals in dollars.
+}  // namespace
+
 void write_totals(JsonWriter& json, const RunTotals& t) {
   json.begin_object();
   json.key("lots_included").number(t.lots_included);
@@ -85,20 +86,24 @@ void write_totals(JsonWriter& json, const RunTotals& t) {
   json.end_object();
 }
 
+void write_figure(JsonWriter& json, const Figure& figure) {
+  json.begin_object();
+  json.key("label").string(figure.label);
+  json.key("value");
+  if (figure.available) {
+    json.number(figure.value);
+  } else {
+    json.null();
+  }
+  json.key("text").string(figure_text(figure));
+  json.end_object();
+}
+
+namespace {
+
 void write_figures(JsonWriter& json, const SummaryFigures& figures) {
   json.begin_array();
-  for (const Figure& figure : figures_in_report_order(figures)) {
-    json.begin_object();
-    json.key("label").string(figure.label);
-    json.key("value");
-    if (figure.available) {
-      json.number(figure.value);
-    } else {
-      json.null();
-    }
-    json.key("text").string(figure_text(figure));
-    json.end_object();
-  }
+  for (const Figure& figure : figures_in_report_order(figures)) write_figure(json, figure);
   json.end_array();
 }
 
@@ -125,9 +130,7 @@ void write_directories(JsonWriter& json, const std::vector<DirectoryVisit>& dire
 
 }  // namespace
 
-std::string render_json(const CompileResult& result) {
-  JsonWriter json;
-  json.begin_object();
+void write_result_members(JsonWriter& json, const CompileResult& result) {
   json.key("outcome").string(outcome_name(result.outcome));
   json.key("message").string(result.message);
   json.key("operator");
@@ -148,6 +151,12 @@ std::string render_json(const CompileResult& result) {
   }
   json.key("directories");
   write_directories(json, result.directories);
+}
+
+std::string render_json(const CompileResult& result) {
+  JsonWriter json;
+  json.begin_object();
+  write_result_members(json, result);
   json.end_object();
   return json.text();
 }

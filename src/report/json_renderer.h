@@ -13,4 +13,13 @@ namespace closeout {
 
 std::string render_json(const CompileResult& result);
 
+// The parts of that document, for documents that tell more of a run.
+class JsonWriter;
+// Every member of the result's object, in order, inside an object begun.
+void write_result_members(JsonWriter& json, const CompileResult& result);
+// Run totals (or a part's), currency in dollars.
+void write_totals(JsonWriter& json, const RunTotals& totals);
+// {"label", "value" (null when not available), "text"}.
+void write_figure(JsonWriter& json, const Figure& figure);
+
 }  // namespace closeout

@@ -129,6 +129,16 @@ std::vector<Figure> figures_in_report_order(const SummaryFigures& figures) {
   return order;
 }
 
+std::array<const Figure*, kFigurePlaces> figure_places(const SummaryFigures& f) {
+  const auto present = [](const std::optional<Figure>& figure) { return figure ? &*figure : nullptr; };
+  return {&f.purchase_per_head, &f.purchase_per_cwt, &f.death_percent, &f.purchase_weight_per_head,
+          &f.realizer_percent, &f.market_weight_per_head, present(f.percent_choice), present(f.percent_yg45),
+          present(f.percent_dress), &f.adg, &f.feed_per_cwt_gain, &f.feed_to_gain, &f.total_per_cwt_gain,
+          &f.days_fed, &f.breakeven_per_cwt, &f.dry_matter_intake, &f.corn_equivalent, &f.vet_med_per_head,
+          &f.tons_used, &f.total_cost_per_head, &f.dollars_per_ton, &f.income_per_head, &f.pounds_per_pound_gain,
+          &f.return_per_head, &f.return_on_investment};
+}
+
 std::vector<ReportLine> closing_lines(const CompileResult& result) {
   std::vector<ReportLine> lines;
   auto add = [&](std::string text) {
@@ -142,12 +152,12 @@ std::vector<ReportLine> closing_lines(const CompileResult& result) {
   return lines;
 }
 
-Report lay_out_report(const CompileResult& result) {
+std::vector<ReportLine> heading_lines(const CompileResult& result) {
   const Criteria& c = result.criteria;
   const OperatorRecord& op = result.operator_record;
   const RunTotals& t = result.totals;
-  Report report;
-  auto add = [&](ReportLine l) { report.lines.push_back(std::move(l)); };
+  std::vector<ReportLine> lines;
+  auto add = [&](ReportLine l) { lines.push_back(std::move(l)); };
 
   for (int i = 0; i < 4; ++i) add({});
   add(line({text_at(15, "ZEB Yardkeep"), text_at(65, shown(op.operator_name))}));
@@ -165,6 +175,14 @@ Report lay_out_report(const CompileResult& result) {
   add(line({text_at(15, "In Weight:"), text_at(45, "Month Started:"), text_at(75, "Ref. Feed:")}));
   add(line({text_at(20, entered(c.in_weight)), text_at(50, entered(c.month_started)), text_at(80, entered(c.reference_feed))}));
   add(line({text_at(15, kRule)}));
+  return lines;
+}
+
+Report lay_out_report(const CompileResult& result) {
+  const Criteria& c = result.criteria;
+  const RunTotals& t = result.totals;
+  Report report{heading_lines(result)};
+  auto add = [&](ReportLine l) { report.lines.push_back(std::move(l)); };
   add({});
   using S = FigureRow::Start;
   for (const FigureRow& row : figure_rows(result.figures)) {
@@ -177,8 +195,10 @@ Report lay_out_report(const CompileResult& result) {
       case S::figure:
       case S::empty: break;
     }
-    if (row.left) l.items.insert(l.items.end(), {text_at(15, row.left->label), figure_at(30, *row.left)});
-    if (row.right) l.items.insert(l.items.end(), {text_at(45, row.right->label), figure_at(70, *row.right)});
+    if (row.left) l.items.insert(l.items.end(), {text_at(15, std::string(row.left->label)), figure_at(30, *row.left)});
+    if (row.right) {
+      l.items.insert(l.items.end(), {text_at(45, std::string(row.right->label)), figure_at(70, *row.right)});
+    }
     add(std::move(l));
   }
   for (ReportLine& l : closing_lines(result)) add(std::move(l));

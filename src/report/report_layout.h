@@ -3,6 +3,7 @@
 // criteria block, the two columns of figures and, when a directory was not
 // read, a line for each such directory.
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,15 @@ std::vector<std::pair<std::string, std::string>> criteria_shown(const Criteria& 
 // Every figure present, in the order the report prints them: row by row,
 // the left column's figure before the right's.
 std::vector<Figure> figures_in_report_order(const SummaryFigures& figures);
+
+// Every place of a figure in report order, the three carcass percentages
+// included: null where a figure is absent.
+inline constexpr std::size_t kFigurePlaces = 25;
+std::array<const Figure*, kFigurePlaces> figure_places(const SummaryFigures& figures);
+
+// The report's lines down to the rule under the criteria block: the
+// operator heading and the criteria, which head every report.
+std::vector<ReportLine> heading_lines(const CompileResult& result);
 
 // The block after the figures: an empty line, then the reference feed's
 // notice and a "Not read" line for each directory that was not read (no

@@ -20,6 +20,7 @@
 #include "report/report_layout.h"
 #include "report/text_renderer.h"
 #include "summary_window/report_font.h"
+#include "summary_window/analysis_views.h"
 #include "summary_window/report_printing.h"
 
 namespace {
@@ -52,6 +53,7 @@ SummaryWindow::SummaryWindow(MessageBoxes& messages, SaveFileChooser& files, QWi
   add("print", QStringLiteral("&Print"), &SummaryWindow::print_Click);
   add("savePdf", QStringLiteral("Save as P&DF..."), &SummaryWindow::savePdf_Click);
   add("saveCsv", QStringLiteral("Save as &CSV..."), &SummaryWindow::saveCsv_Click);
+  analysis_views_ = new AnalysisViews(this, messages_, files_);
 
   surface_->setObjectName(QStringLiteral("report"));
   surface_->setReadOnly(true);
@@ -70,6 +72,7 @@ void SummaryWindow::show_report(const closeout::CompileResult& run,
     lines_ << QString::fromStdString(line);
   }
   surface_->setFont(report_font(lines_));
+  analysis_views_->show_run(run_, decimal_separator);
   surface_->setPlainText(lines_.join(u'\n'));
   surface_->moveCursor(QTextCursor::Start);
   surface_->horizontalScrollBar()->setValue(0);

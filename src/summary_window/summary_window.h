@@ -10,6 +10,7 @@
 #include "compile/compile_run.h"
 #include "compile/criteria.h"
 
+class AnalysisViews;
 class MessageBoxes;
 class QPlainTextEdit;
 class SaveFileChooser;
@@ -26,6 +27,8 @@ class SummaryWindow : public QMainWindow {
   void show_report(const closeout::CompileResult& run, char decimal_separator);
   // The report's text lines as shown.
   const QStringList& report_lines() const { return lines_; }
+  // Breakdown, Lots, Trends and Definitions (summary_window/analysis_views.h).
+  AnalysisViews* analysis_views() const { return analysis_views_; }
 
  public slots:
   void back_Click();
@@ -42,4 +45,5 @@ class SummaryWindow : public QMainWindow {
   QPlainTextEdit* surface_;
   closeout::CompileResult run_;
   QStringList lines_;
+  AnalysisViews* analysis_views_;
 };

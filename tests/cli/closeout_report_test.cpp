@@ -2,6 +2,7 @@
 // exit status, standard output and standard error.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "compile/compile_run.h"
 #include "records/directory_list.h"
 #include "records/lot_record.h"
+#include "report/analysis_csv_renderer.h"
+#include "report/analysis_json_renderer.h"
+#include "report/analysis_text_renderer.h"
+#include "report/figure_definitions.h"
 #include "report/report_layout.h"
 #include "report/text_renderer.h"
 #include "support/data_directory_writer.h"
@@ -256,6 +261,85 @@ TEST_F(CloseoutReportTest, CsvAndJsonToAFile) {
   result = run({"--start", "2003", "--end", "2005", "--format", "json"});
   EXPECT_EQ(result.status, 0);
   EXPECT_NE(result.out.find("\"head_in\": 250,"), std::string::npos);
+}
+
+// A breakdown and the lot list print what the renderers make of the run
+// with them, in every format, to standard output or the --output file.
+TEST_F(CloseoutReportTest, BreakdownsAndTheLotListInEveryFormat) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<GroupKey> by;
+    bool lots;
+  };
+  const Case cases[] = {
+      {{"--by", "year"}, GroupKey::year, false},
+      {{"--lots"}, std::nullopt, true},
+      {{"--by", "Thirds", "--lots", "--dir", "C:\\GONE"}, GroupKey::thirds, true},
+  };
+  Criteria criteria;
+  criteria.start_year = "2003";
+  criteria.end_year = "2005";
+  CompileEnvironment env;
+  env.drives.set('C', drive_.path());
+  const std::filesystem::path file = scratch_ / "breakdown";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    Criteria asked = criteria;
+    if (c.args.size() > 3) asked.further_directories[0] = "C:\\GONE";
+    AnalysisRequest request;
+    if (c.by) request.breakdowns.push_back(*c.by);
+    request.lots = c.lots;
+    const CompileResult expected = run_compile(asked, env, request);
+    ASSERT_EQ(expected.outcome, RunOutcome::report);
+    std::vector<std::string> args{"--start", "2003", "--end", "2005"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+
+    ProgramRun result = run(args);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, render_analysis_text(expected, c.by, c.lots));
+    EXPECT_EQ(result.err.empty(), c.args.size() <= 3) << result.err;
+
+    std::vector<std::string> csv = args;
+    csv.insert(csv.end(), {"--format", "csv", "--output", file.string()});
+    result = run(csv);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(file_text(file), render_analysis_csv(expected, c.by, c.lots));
+
+    std::vector<std::string> json = args;
+    json.insert(json.end(), {"--format", "json"});
+    EXPECT_EQ(run(json).out, render_analysis_json(expected, c.by, c.lots));
+  }
+}
+
+// Text and CSV print what the report prints; JSON has the groups of the
+// directories read: only "All" when no lot fit, none when none was read.
+TEST_F(CloseoutReportTest, ABreakdownWithoutLotsPrintsWhatTheReportPrints) {
+  ProgramRun result = run({"--start", "2010", "--end", "2012", "--by", "year", "--lots"});
+  EXPECT_EQ(result.status, 3);
+  EXPECT_EQ(result.out, "There were no lots that fit your criterea.\n");
+  result = run({"--start", "2010", "--end", "2012", "--by", "year", "--lots", "--format", "csv"});
+  EXPECT_EQ(result.status, 3);
+  EXPECT_NE(result.out.find("\r\nMessage:,There were no lots that fit your criterea.\r\n"), std::string::npos);
+
+  result = run({"--start", "2010", "--end", "2012", "--by", "year", "--lots", "--format", "json"});
+  EXPECT_EQ(result.status, 3);
+  const std::size_t groups = result.out.find("\"groups\": [\n      {\n        \"key\": \"All\",\n        \"lots_included\": 0,");
+  EXPECT_NE(groups, std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find("\"key\"", groups + 40), std::string::npos) << "a group besides All";
+  EXPECT_NE(result.out.find("\n  \"lots\": []\n}\n"), std::string::npos);
+
+  result = run({"--start", "", "--end", "2012", "--by", "year", "--format", "json"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.out.find("\"breakdown\": {\n    \"by\": \"year\",\n    \"groups\": []\n  }\n}\n"), std::string::npos)
+      << result.out;
+}
+
+TEST_F(CloseoutReportTest, DefinitionsNeedNothingElse) {
+  const ProgramRun result = run({"--definitions"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, definitions_text());
+  EXPECT_EQ(result.err, "");
 }
 
 #ifdef CLOSEOUT_SAMPLE_DRIVE

@@ -1,5 +1,6 @@
 #include "cli/report_command_options.h"
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,10 @@ TEST(ReportCommandOptionsTest, UsageErrors) {
       {{"--start", "1", "--end", "2", "--drive", "CC"}, "a drive is given as LETTER=FOLDER"},
       {sixteen_dirs, "at most 16 further directories: 17 --dir given"},
       {{"--start", "1", "--end", "2", "--drive", "d=/a", "--drive", "D=/b"}, "--drive D is given twice"},
+      {{"--start", "1", "--end", "2", "--by", "weight"},
+       "--by is year, month, gender, in-weight, age, breed, facility, origin, directory or thirds, not \"weight\""},
+      {{"--start", "1", "--end", "2", "--by", "year", "--by", "month"}, "--by is given twice"},
+      {{"--start", "1", "--end", "2", "--by"}, "--by needs a value"},
   };
   for (const Case& c : cases) {
     ReportCommandOptions options;
@@ -114,15 +119,33 @@ TEST(ReportCommandOptionsTest, UsageErrors) {
   }
 }
 
+TEST(ReportCommandOptionsTest, ABreakdownByAnyKeyTheLotListAndTheDefinitions) {
+  for (GroupKey key : kGroupKeys) {
+    EXPECT_EQ(parsed({"--start", "1", "--end", "2", "--by", std::string(group_key_name(key))}).by, key);
+  }
+  EXPECT_EQ(parsed({"--start", "1", "--end", "2", "--by", " IN-WEIGHT "}).by, GroupKey::in_weight);
+  const ReportCommandOptions plain = parsed({"--start", "1", "--end", "2"});
+  EXPECT_FALSE(plain.by);
+  EXPECT_FALSE(plain.lots);
+  EXPECT_TRUE(parsed({"--lots", "--start", "1", "--end", "2"}).lots);
+  EXPECT_TRUE(parsed({"--definitions"}).definitions);
+}
+
 TEST(ReportCommandOptionsTest, HelpNeedsNothingElseAndNamesEveryOption) {
   EXPECT_TRUE(parsed({"--help"}).help);
   EXPECT_FALSE(parsed({"--start", "1", "--end", "2", "--origin", "--help"}).help);
   const std::string usage = report_command_usage();
   for (const char* option : {"--start", "--end", "--origin", "--facility", "--age", "--gender", "--in-weight",
                              "--month", "--ref-feed", "--breed", "--roughage", "--default-dir", "--dir", "--drive",
-                             "--saved-directories", "--format", "--output", "-h,", "--help"}) {
+                             "--saved-directories", "--format", "--output", "-h,", "--help", "--by", "--lots",
+                             "--definitions"}) {
     EXPECT_NE(usage.find(std::string(" ") + option + " "), std::string::npos) << option;
   }
+  for (GroupKey key : kGroupKeys) EXPECT_NE(usage.find(group_key_name(key)), std::string::npos);
+  // The keys are listed within the width of a terminal.
+  const std::size_t breakdowns = usage.find("Breakdowns and lots");
+  std::istringstream lines(usage.substr(breakdowns, usage.find("Output:") - breakdowns));
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 78u) << line;
   for (const char* status : {"  0  ", "  1  ", "  2  ", "  3  "}) EXPECT_NE(usage.find(status), std::string::npos);
 }
 

@@ -38,6 +38,11 @@ const std::vector<SampleCase>& sample_cases() {
       {"notices", {"--start", "19", "--end", "23", "--gender", " heifers", "--month", "OCTOBER", "--ref-feed", "cron"},
        0},
       {"no_lots", {"--start", "1990", "--end", "1991"}, 3},
+      // A breakdown, and thirds with the lot list.
+      {"by_year", {"--start", "2014", "--end", "2023", "--dir", "C:\\PEN2", "--dir", "\\Pen3", "--ref-feed", "corn",
+                   "--by", "year"}, 0},
+      {"lots", {"--start", "2023", "--end", "2023", "--gender", "Heifers", "--ref-feed", "corn", "--by", "thirds",
+                "--lots"}, 0},
       {"no_year", {"--start", "2014", "--end", ""}, 1},
   };
   return cases;

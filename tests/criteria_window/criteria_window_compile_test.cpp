@@ -12,6 +12,8 @@
 #include <filesystem>
 
 #include "criteria_window/criteria_window_under_test.h"
+#include "summary_window/analysis_views.h"
+#include "summary_window/breakdown_view.h"
 #include "summary_window/summary_window.h"
 #include "support/temp_dir.h"
 #include "tools/record_writer/record_writer.h"
@@ -245,6 +247,26 @@ class CriteriaWindowCompileTest : public QObject {
     const auto adg = std::find_if(lines.begin(), lines.end(), [](const QString& line) { return line.contains("ADG (lbs/day):"); });
     QVERIFY(adg != lines.end());
     QVERIFY2(QRegularExpression(R"(ADG \(lbs/day\):\s+\d+,\d+\s)").match(*adg).hasMatch(), qPrintable(*adg));
+  }
+
+  // The summary window's views show the run its report shows: the breakdown
+  // the command line prints for the same criteria.
+  void the_breakdown_is_the_command_lines() {
+    compile("2014", "2023");
+    SummaryWindow* summary = criteria_->window->summary_window();
+    QVERIFY(summary);
+    QAction* breakdown = summary->findChild<QAction*>("breakdown");
+    QVERIFY(breakdown->isEnabled());
+    breakdown->trigger();
+    BreakdownView* view = summary->analysis_views()->breakdown_view();
+    QVERIFY(view);
+    view->choose_key(closeout::GroupKey::directory);
+    QStringList arguments = {"--start", "2014", "--end", "2023", "--by", "directory", "--drive",
+                             QString::fromStdString("C=" + drive_.path().string())};
+    for (int i = 0; i < 16; ++i) arguments << "--dir" << criteria_->box(QStringLiteral("Text2(%1)").arg(i))->text();
+    const QStringList printed = command_line_report(arguments);
+    QVERIFY(printed.size() > 40);
+    QCOMPARE(view->print_lines(), printed);
   }
 
   void leaving_closes_the_summary_window_too_data() {

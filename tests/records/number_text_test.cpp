@@ -1,7 +1,11 @@
 #include "records/number_text.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iomanip>
 #include <limits>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +41,43 @@ TEST(FixedTextTest, UsesTheGivenSeparatorAndPrintsNotFiniteAsNotAvailable) {
   EXPECT_EQ(fixed_text(7, 0, ','), "7");
   EXPECT_EQ(fixed_text(std::numeric_limits<double>::infinity(), 2), "n/a");
   EXPECT_EQ(fixed_text(std::nan(""), 1), "n/a");
+}
+
+// fixed_text prints most values by exact integer arithmetic and falls back
+// on rounding the digits as texts; both must give the same text for every
+// value: random bit patterns, every magnitude, values a hair either side of
+// a half, and the binary fractions on which rounding to 15 digits ties.
+TEST(FixedTextTest, TheIntegerWayAgreesWithTheDigitWay) {
+  std::mt19937_64 random(20040101);
+  int compared = 0;
+  auto expect_same = [&](double value) {
+    for (int decimals : {-1, 0, 1, 2, 3}) {
+      ASSERT_EQ(fixed_text(value, decimals), fixed_text_from_digits(value, decimals))
+          << std::setprecision(17) << value << " to " << decimals;
+      ++compared;
+    }
+  };
+  std::uniform_real_distribution<double> magnitude(-4, 16);
+  for (int i = 0; i < 100000; ++i) {
+    const double value = std::pow(10.0, magnitude(random)) * (random() % 2 ? 1 : -1);
+    expect_same(value);
+    expect_same(std::nextafter(value, 0.0));
+    const std::uint64_t bits = random();
+    double any;
+    std::memcpy(&any, &bits, sizeof any);
+    if (std::isfinite(any)) expect_same(any);
+    const double half = static_cast<double>(random() % 100000000) / 1000 + 0.0005;
+    expect_same(half);
+    expect_same(std::nextafter(half, 0.0));
+    expect_same(std::nextafter(half, 1e300));
+    // value / 2^k with a whole value of 15 digits: ties at the 15th digit.
+    expect_same(static_cast<double>(random() % 1000000000000000ULL) / static_cast<double>(1ULL << (random() % 8)));
+  }
+  for (double value : {0.0, -0.0, 0.001, 0.00099999999999999, 999999999999999.9, 1e15, 9.995, 99.995,
+                       123456789012345.5, 12345678901234.25, 99999999999999.95, -0.005}) {
+    expect_same(value);
+  }
+  EXPECT_GT(compared, 3000000);
 }
 
 struct GeneralCase {

@@ -48,8 +48,9 @@ class SummaryWindowTest : public QObject {
     QCOMPARE(window_->objectName(), QStringLiteral("Formb"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Summary"));
     const QList<QAction*> actions = window_->menuBar()->actions();
-    const QStringList names = {"back", "print", "savePdf", "saveCsv"};
-    const QStringList captions = {"&Back", "&Print", "Save as P&DF...", "Save as &CSV..."};
+    const QStringList names = {"back", "print", "savePdf", "saveCsv", "breakdown", "lots", "trends", "definitions"};
+    const QStringList captions = {"&Back",         "&Print",   "Save as P&DF...", "Save as &CSV...",
+                                  "Brea&kdown...", "&Lots...", "&Trends...",      "Defi&nitions..."};
     QCOMPARE(actions.size(), names.size());
     for (int i = 0; i < names.size(); ++i) {
       QCOMPARE(actions[i]->objectName(), names[i]);

@@ -1,0 +1,175 @@
+#include "compile/analysis_accumulator.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "compile/group_figures.h"
+#include "compile/lot_accumulation.h"
+#include "compile/lot_classification.h"
+#include "compile/thirds.h"
+#include "records/text.h"
+
+namespace closeout {
+namespace {
+
+std::string shown(std::string_view cp1252) { return cp1252_for_display(trim_spaces(cp1252)); }
+
+// The group of a choice: its name, placed by its place in the choice list.
+template <typename Choice, std::size_t N>
+Tally* choice_group(GroupSet* set, const std::array<Choice, N>& choices, const Choice* choice) {
+  if (!choice) return set->group(std::string(kNoGroup), kNoGroup, GroupSet::kLast);
+  return set->group(std::string(choice->name), choice->name, static_cast<int>(choice - choices.data()));
+}
+
+// Groups that stand in the order they were first met: origin, directory.
+Tally* first_met_group(GroupSet* set, const std::string& identity, std::string_view shown) {
+  if (identity.empty()) return set->group(identity, kNoGroup, GroupSet::kLast);
+  return set->group(identity, shown, set->next_position());
+}
+
+}  // namespace
+
+AnalysisAccumulator::AnalysisAccumulator(const AnalysisRequest& request) : request_(request) {
+  for (GroupKey key : request.breakdowns) {
+    if (key == GroupKey::thirds) {
+      thirds_ = true;
+    } else if (std::none_of(groups_.begin(), groups_.end(), [&](const GroupSet& set) { return set.key() == key; })) {
+      groups_.emplace_back(key);
+    }
+    find_facility_ = find_facility_ || key == GroupKey::facility;
+  }
+  keep_lots_ = request.lots || thirds_;
+  find_facility_ = find_facility_ || request.lots;
+}
+
+void AnalysisAccumulator::roll_back(Checkpoint checkpoint) {
+  groups_ = std::move(checkpoint.groups);
+  lots_.resize(checkpoint.lots);
+  ledger_.truncate(checkpoint.lots);
+}
+
+AnalysisAccumulator::DirectoryAdder::DirectoryAdder(AnalysisAccumulator& analysis, RunTotals* run,
+                                                    std::string directory, const RecordFile& facility_file,
+                                                    const LotList& lots)
+    : analysis_(analysis), run_(run), directory_(std::move(directory)), facilities_(facility_file), lots_(lots) {
+  if (analysis_.keep_lots_) {
+    std::vector<IncludedLot>& list = analysis_.lots_;
+    const std::size_t needed = list.size() + static_cast<std::size_t>(lots.included);
+    if (needed > list.capacity()) list.reserve(std::max(needed, 2 * list.capacity()));
+  }
+}
+
+Status AnalysisAccumulator::DirectoryAdder::lot(const LotRecord& lot) {
+  Status status = add_lot_fields(lot, run_);
+  if (!status.ok()) return status;
+  // The reader visits the included slots in order, one lot() each.
+  do {
+    ++slot_;
+  } while (slot_ < lots_.slots.size() && lots_.slots[slot_].empty());
+
+  const FacilityType* facility_type = nullptr;
+  if (analysis_.find_facility_) {
+    status = facilities_.type_of(lot, &facility_type);
+    if (!status.ok()) return status;
+  }
+  targets_.clear();
+  if (analysis_.keep_lots_) {
+    analysis_.lots_.emplace_back(IncludedLot{directory_, slot_, shown(lot.lot_name), shown(lot.start_date),
+                                             shown(lot.origin), shown(lot.facility_name), facility_type,
+                                             gender_of(lot), in_weight_class_of(lot), Tally{}});
+    targets_.push_back(&analysis_.lots_.back().tally);
+  }
+  for (GroupSet& set : analysis_.groups_) {
+    switch (set.key()) {
+      case GroupKey::year: {
+        const std::string year(start_year(lot));
+        targets_.push_back(set.group(year, cp1252_for_display(year), 0));
+        break;
+      }
+      case GroupKey::month: targets_.push_back(choice_group(&set, kMonths, month_of(lot))); break;
+      case GroupKey::gender: targets_.push_back(choice_group(&set, kGenders, gender_of(lot))); break;
+      case GroupKey::in_weight:
+        targets_.push_back(choice_group(&set, kInWeightClasses, in_weight_class_of(lot)));
+        break;
+      case GroupKey::age: targets_.push_back(choice_group(&set, kAgeClasses, age_class_of(lot))); break;
+      case GroupKey::breed: targets_.push_back(choice_group(&set, kBreedTypes, breed_type_of(lot))); break;
+      case GroupKey::facility: targets_.push_back(choice_group(&set, kFacilityTypes, facility_type)); break;
+      case GroupKey::origin: targets_.push_back(first_met_group(&set, folded(lot.origin), shown(lot.origin))); break;
+      case GroupKey::directory: targets_.push_back(first_met_group(&set, directory_, directory_)); break;
+      case GroupKey::thirds: break;
+    }
+  }
+  for (Tally* tally : targets_) tally_lot(lot, run_->reference_feed_factor, tally);
+  if (analysis_.thirds_) analysis_.ledger_.begin_lot(lot, run_->reference_feed_factor);
+  return status;
+}
+
+Status AnalysisAccumulator::DirectoryAdder::feed_issue(const FeedIssue& issue) {
+  // The commonest record: the plain additions, and a Status made only on a fault.
+  if (!add_feed_amounts(issue.fed_amount, issue.fed_cost, run_)) return feed_issue_fault(issue.k);
+  for (Tally* tally : targets_) tally_feed_issue(issue, tally);
+  if (analysis_.thirds_) analysis_.ledger_.add_feed_issue(issue);
+  return Status::Ok();
+}
+
+Status AnalysisAccumulator::DirectoryAdder::treatment(std::int64_t treatment_cost) {
+  Status status = add_treatment(treatment_cost, run_);
+  if (!status.ok()) return status;
+  for (Tally* tally : targets_) tally_treatment(treatment_cost, tally);
+  if (analysis_.thirds_) analysis_.ledger_.add_treatment(treatment_cost);
+  return status;
+}
+
+Status AnalysisAccumulator::DirectoryAdder::sale(const Sale& sale) {
+  Status status = add_sale(sale.record, sale.k, run_);
+  if (!status.ok()) return status;
+  for (Tally* tally : targets_) tally_sale(sale, tally);
+  if (analysis_.thirds_) analysis_.ledger_.add_sale(sale);
+  return status;
+}
+
+std::vector<BreakdownGroup> AnalysisAccumulator::thirds(const std::string& roughage_entry) const {
+  std::vector<std::optional<double>> returns;
+  returns.reserve(lots_.size());
+  for (const IncludedLot& lot : lots_) {
+    const Figure figure = group_figures(lot.tally, roughage_entry).report.return_per_head;
+    returns.push_back(figure.available ? std::optional<double>(figure.value) : std::nullopt);
+  }
+  const std::vector<Third> ranks = rank_in_thirds(returns);
+  std::array<Tally, kThirds.size()> tallies{};
+  // In adding order, not rank order: the same additions as the run's.
+  for (std::size_t i = 0; i < ranks.size(); ++i) ledger_.add_lot_to(i, &tallies[static_cast<std::size_t>(ranks[i])]);
+  std::vector<BreakdownGroup> groups;
+  for (Third third : kThirds) {
+    const Tally& tally = tallies[static_cast<std::size_t>(third)];
+    if (third == Third::unranked && tally.totals.lots_included == 0) continue;
+    groups.push_back(BreakdownGroup{std::string(third_name(third)), tally});
+  }
+  return groups;
+}
+
+BreakdownGroup AnalysisAccumulator::all_group(const RunTotals& run) const {
+  return BreakdownGroup{std::string(kAllGroup), Tally{run, false}};
+}
+
+RunAnalysis AnalysisAccumulator::finish(const RunTotals& run, const std::string& roughage_entry) {
+  RunAnalysis analysis;
+  for (GroupKey key : request_.breakdowns) {
+    Breakdown breakdown{key, {}};
+    if (key == GroupKey::thirds) {
+      breakdown.groups = thirds(roughage_entry);
+    } else {
+      for (const GroupSet& set : groups_) {
+        if (set.key() == key) breakdown.groups = set.ordered();
+      }
+    }
+    breakdown.groups.push_back(all_group(run));
+    analysis.breakdowns.push_back(std::move(breakdown));
+  }
+  analysis.lots_listed = request_.lots;
+  if (request_.lots) analysis.lots = std::move(lots_);
+  return analysis;
+}
+
+}  // namespace closeout

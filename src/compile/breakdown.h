@@ -1,0 +1,25 @@
+#pragma once
+// The included lots of a run in groups by one key, each group with the
+// totals of its own lots, and last the group of all lots, whose totals are
+// the run totals.
+
+#include <string>
+#include <vector>
+
+#include "compile/group_key.h"
+#include "compile/tally.h"
+
+namespace closeout {
+
+struct BreakdownGroup {
+  std::string key;  // as shown (UTF-8): "2019", "Steers", "(none)", "All"
+  Tally tally;
+};
+
+struct Breakdown {
+  GroupKey by = GroupKey::year;
+  // In the key's order, "(none)" after the others, then "All".
+  std::vector<BreakdownGroup> groups;
+};
+
+}  // namespace closeout

@@ -1,0 +1,55 @@
+#include "compile/group_key.h"
+
+#include "compile/choices.h"
+
+namespace closeout {
+
+std::string_view group_key_name(GroupKey key) {
+  switch (key) {
+    case GroupKey::year: return "year";
+    case GroupKey::month: return "month";
+    case GroupKey::gender: return "gender";
+    case GroupKey::in_weight: return "in-weight";
+    case GroupKey::age: return "age";
+    case GroupKey::breed: return "breed";
+    case GroupKey::facility: return "facility";
+    case GroupKey::origin: return "origin";
+    case GroupKey::directory: return "directory";
+    case GroupKey::thirds: return "thirds";
+  }
+  return "";
+}
+
+std::optional<GroupKey> group_key_named(std::string_view name) {
+  for (GroupKey key : kGroupKeys) {
+    if (names_choice(name, group_key_name(key))) return key;
+  }
+  return std::nullopt;
+}
+
+std::string listed_group_keys() {
+  std::string text;
+  for (std::size_t i = 0; i < kGroupKeys.size(); ++i) {
+    text += i == 0 ? "" : i + 1 == kGroupKeys.size() ? " or " : ", ";
+    text += group_key_name(kGroupKeys[i]);
+  }
+  return text;
+}
+
+std::string_view group_key_caption(GroupKey key) {
+  switch (key) {
+    case GroupKey::year: return "Year started";
+    case GroupKey::month: return "Month started";
+    case GroupKey::gender: return "Gender";
+    case GroupKey::in_weight: return "In-weight";
+    case GroupKey::age: return "Age started";
+    case GroupKey::breed: return "Breed type";
+    case GroupKey::facility: return "Facility type";
+    case GroupKey::origin: return "Origin";
+    case GroupKey::directory: return "Directory";
+    case GroupKey::thirds: return "Thirds by return per head";
+  }
+  return "";
+}
+
+}  // namespace closeout

@@ -1,0 +1,34 @@
+#include "report/analysis_csv_renderer.h"
+
+#include "report/analysis_table.h"
+#include "report/csv_renderer.h"
+
+namespace closeout {
+namespace {
+
+void add_table(std::string* out, const AnalysisTable& table) {
+  *out += csv_row(table.header());
+  std::vector<std::string> row(table.columns());
+  for (std::size_t r = 0; r < table.rows(); ++r) {
+    for (std::size_t c = 0; c < table.columns(); ++c) row[c] = table.cell(r, c);
+    *out += csv_row(row);
+  }
+}
+
+}  // namespace
+
+std::string render_analysis_csv(const CompileResult& result, std::optional<GroupKey> by, bool lots) {
+  std::string out = csv_heading_rows(result);
+  const std::string& roughage = result.criteria.diet_roughage;
+  if (by) {
+    out += csv_row({"Breakdown by:", std::string(group_key_name(*by))});
+    if (const Breakdown* breakdown = result.analysis.breakdown(*by)) add_table(&out, breakdown_table(*breakdown, roughage));
+  }
+  if (lots) {
+    out += csv_row({"Lots:", std::to_string(result.analysis.lots.size())});
+    add_table(&out, lot_table(result.analysis.lots, roughage));
+  }
+  return out + csv_closing_rows(result);
+}
+
+}  // namespace closeout

@@ -1,0 +1,20 @@
+#pragma once
+// A breakdown and the lot list as CSV: the heading rows of the report's CSV
+// ("label,value", the operator and the criteria), then for a breakdown a row
+// "Breakdown by:" and the table (a header row of the key and the group
+// names, then one row per figure), for the lot list a row "Lots:" and the
+// table (a header row of column names, then one row per lot), then the
+// reference feed's notice and a row for each directory not read. For a run
+// whose outcome is a report.
+
+#include <optional>
+#include <string>
+
+#include "compile/compile_result.h"
+#include "compile/group_key.h"
+
+namespace closeout {
+
+std::string render_analysis_csv(const CompileResult& result, std::optional<GroupKey> by, bool lots);
+
+}  // namespace closeout

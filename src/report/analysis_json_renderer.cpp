@@ -1,0 +1,86 @@
+#include "report/analysis_json_renderer.h"
+
+#include "report/analysis_table.h"
+#include "report/json_renderer.h"
+#include "report/json_writer.h"
+
+namespace closeout {
+namespace {
+
+void write_figures(JsonWriter& json, const GroupFigures& figures) {
+  json.begin_array();
+  for (const Figure* figure : figures_in_table_order(figures)) {
+    if (figure) write_figure(json, *figure);
+  }
+  json.end_array();
+}
+
+void write_breakdown(JsonWriter& json, GroupKey by, const Breakdown* breakdown, const std::string& roughage) {
+  json.begin_object();
+  json.key("by").string(group_key_name(by));
+  json.key("groups").begin_array();
+  if (breakdown) {
+    for (const BreakdownGroup& group : breakdown->groups) {
+      json.begin_object();
+      json.key("key").string(group.key);
+      json.key("lots_included").number(group.tally.totals.lots_included);
+      json.key("out_of_range").boolean(group.tally.out_of_range);
+      json.key("totals");
+      write_totals(json, group.tally.totals);
+      json.key("figures");
+      write_figures(json, group_figures(group.tally, roughage));
+      json.end_object();
+    }
+  }
+  json.end_array();
+  json.end_object();
+}
+
+void write_lot(JsonWriter& json, const IncludedLot& lot, const std::string& roughage) {
+  const GroupFigures figures = group_figures(lot.tally, roughage);
+  json.begin_object();
+  json.key("directory").string(lot.directory);
+  json.key("record").number(static_cast<std::int64_t>(lot.record));
+  json.key("name").string(lot.name);
+  json.key("start_date").string(lot.start_date);
+  json.key("origin").string(lot.origin);
+  json.key("facility").string(lot.facility);
+  json.key("facility_type").string(choice_shown(lot.facility_type));
+  json.key("gender").string(choice_shown(lot.gender));
+  json.key("in_weight").string(choice_shown(lot.in_weight));
+  json.key("head_in").number(lot.tally.totals.head_in);
+  json.key("head_sold").number(lot.tally.totals.head_sold);
+  json.key("deads").number(lot.tally.totals.deads);
+  json.key("days_fed");
+  if (figures.report.days_fed.available) {
+    json.number(figures.report.days_fed.value);
+  } else {
+    json.null();
+  }
+  json.key("out_of_range").boolean(lot.tally.out_of_range);
+  json.key("figures");
+  write_figures(json, figures);
+  json.end_object();
+}
+
+}  // namespace
+
+std::string render_analysis_json(const CompileResult& result, std::optional<GroupKey> by, bool lots) {
+  const std::string& roughage = result.criteria.diet_roughage;
+  JsonWriter json;
+  json.begin_object();
+  write_result_members(json, result);
+  if (by) {
+    json.key("breakdown");
+    write_breakdown(json, *by, result.analysis.breakdown(*by), roughage);
+  }
+  if (lots) {
+    json.key("lots").begin_array();
+    for (const IncludedLot& lot : result.analysis.lots) write_lot(json, lot, roughage);
+    json.end_array();
+  }
+  json.end_object();
+  return json.text();
+}
+
+}  // namespace closeout

@@ -1,0 +1,71 @@
+#include "report/analysis_text_renderer.h"
+
+#include <functional>
+
+#include "report/analysis_table.h"
+#include "report/report_layout.h"
+#include "report/text_renderer.h"
+
+namespace closeout {
+
+std::string breakdown_title(GroupKey by) { return "Breakdown: " + std::string(group_key_caption(by)); }
+
+std::string lot_list_title(std::size_t lots) {
+  return "Lot list: " + std::to_string(lots) + (lots == 1 ? " lot" : " lots");
+}
+
+namespace {
+
+// Hands every line to `line`, in order, and each table to `table_text`,
+// whose default hands its lines to `line`.
+void write_analysis_text(const CompileResult& result, std::optional<GroupKey> by, bool lots, char decimal_separator,
+                         const std::function<void(std::string_view)>& line,
+                         std::function<void(const AnalysisTable&)> table_text = nullptr) {
+  if (!table_text) table_text = [&](const AnalysisTable& table) { write_table_text(table, line); };
+  for (const std::string& text : render_text_lines(Report{heading_lines(result)}, decimal_separator)) line(text);
+  auto write_table = [&](const std::string& title, const AnalysisTable& table) {
+    for (std::string_view text : {std::string_view(), std::string_view(title), std::string_view()}) line(text);
+    table_text(table);
+  };
+  const std::string& roughage = result.criteria.diet_roughage;
+  if (by) {
+    if (const Breakdown* breakdown = result.analysis.breakdown(*by)) {
+      write_table(breakdown_title(*by), breakdown_table(*breakdown, roughage, decimal_separator));
+    }
+  }
+  if (lots) {
+    write_table(lot_list_title(result.analysis.lots.size()), lot_table(result.analysis.lots, roughage, decimal_separator));
+  }
+  for (const std::string& text : render_text_lines(Report{closing_lines(result)}, decimal_separator)) line(text);
+}
+
+}  // namespace
+
+std::vector<std::string> render_analysis_text_lines(const CompileResult& result, std::optional<GroupKey> by,
+                                                    bool lots, char decimal_separator) {
+  std::vector<std::string> lines;
+  write_analysis_text(result, by, lots, decimal_separator, [&](std::string_view line) { lines.emplace_back(line); });
+  return lines;
+}
+
+void write_analysis_text_pieces(const CompileResult& result, std::optional<GroupKey> by, bool lots,
+                                char decimal_separator, const std::function<void(std::string_view)>& write) {
+  std::string line_and_break;
+  write_analysis_text(
+      result, by, lots, decimal_separator,
+      [&](std::string_view line) {
+        line_and_break.assign(line);
+        line_and_break += '\n';
+        write(line_and_break);
+      },
+      [&](const AnalysisTable& table) { write_table_text_pieces(table, write); });
+}
+
+std::string render_analysis_text(const CompileResult& result, std::optional<GroupKey> by, bool lots,
+                                 char decimal_separator) {
+  std::string out;
+  write_analysis_text_pieces(result, by, lots, decimal_separator, [&](std::string_view piece) { out += piece; });
+  return out;
+}
+
+}  // namespace closeout

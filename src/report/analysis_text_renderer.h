@@ -1,0 +1,32 @@
+#pragma once
+// A breakdown and the lot list as text: the report's heading and criteria,
+// then the breakdown by one key and the lot list, each as a table under its
+// title, then what the report tells after its figures (the reference feed's
+// notice, the directories not read). For a run whose outcome is a report.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "compile/compile_result.h"
+#include "compile/group_key.h"
+
+namespace closeout {
+
+std::vector<std::string> render_analysis_text_lines(const CompileResult& result, std::optional<GroupKey> by,
+                                                    bool lots, char decimal_separator = '.');
+
+// The lines joined with '\n', with a final newline.
+std::string render_analysis_text(const CompileResult& result, std::optional<GroupKey> by, bool lots,
+                                 char decimal_separator = '.');
+// The same text handed to `write` in pieces, in order, never whole: the lot
+// list of a large operation is many megabytes.
+void write_analysis_text_pieces(const CompileResult& result, std::optional<GroupKey> by, bool lots,
+                                char decimal_separator, const std::function<void(std::string_view)>& write);
+
+// "Breakdown: Year started", "Lot list: 60 lots".
+std::string breakdown_title(GroupKey by);
+std::string lot_list_title(std::size_t lots);
+
+}  // namespace closeout

@@ -1,0 +1,63 @@
+#pragma once
+// The summary window's views beyond the report: "Breakdown...", "Lots...",
+// "Trends..." and "Definitions..." on its menu, after its own commands.
+// Each view is a window of its own that shows the run the report shows: a
+// new report shows its run in the open views too, and closing the summary
+// window closes them. A run compiled without its breakdowns and lot list
+// leaves the three views unavailable.
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+#include "compile/compile_result.h"
+
+class BreakdownView;
+class DefinitionsView;
+class LotsView;
+class MessageBoxes;
+class QAction;
+class QMainWindow;
+class SaveFileChooser;
+class TrendsView;
+
+class AnalysisViews : public QObject {
+  Q_OBJECT
+
+ public:
+  // Adds the commands to the menu bar of `window`, which owns this.
+  AnalysisViews(QMainWindow* window, MessageBoxes& messages, SaveFileChooser& files);
+
+  // The run the report now shows.
+  void show_run(const closeout::CompileResult& run, char decimal_separator);
+
+  // The views open, or null.
+  BreakdownView* breakdown_view() const;
+  LotsView* lots_view() const;
+  TrendsView* trends_view() const;
+  DefinitionsView* definitions_view() const;
+
+ public slots:
+  void breakdown_Click();
+  void lots_Click();
+  void trends_Click();
+  void definitions_Click();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  template <typename View>
+  View* open(QPointer<View>* view);
+
+  QMainWindow* window_;
+  MessageBoxes& messages_;
+  SaveFileChooser& files_;
+  QList<QAction*> run_actions_;  // the views of a run
+  QPointer<BreakdownView> breakdown_;
+  QPointer<LotsView> lots_;
+  QPointer<TrendsView> trends_;
+  QPointer<DefinitionsView> definitions_;
+  std::shared_ptr<const closeout::CompileResult> run_ = std::make_shared<closeout::CompileResult>();
+  char decimal_separator_ = '.';
+};

@@ -1,0 +1,49 @@
+#pragma once
+// "Lots": every lot of the shown run with its own figures, in the order the
+// lots were added; a click on a column heading sorts by it, the filter box
+// keeps the lots that hold its text in any column, a double click shows a
+// lot's figures on their own. "Save as CSV..." keeps the lots shown.
+
+#include <QWidget>
+#include <memory>
+
+#include "compile/compile_result.h"
+
+class LotListModel;
+class MessageBoxes;
+class QLabel;
+class QLineEdit;
+class QSortFilterProxyModel;
+class QTableView;
+class SaveFileChooser;
+
+class LotsView : public QWidget {
+  Q_OBJECT
+
+ public:
+  LotsView(MessageBoxes& messages, SaveFileChooser& files, QWidget* parent = nullptr);
+
+  // The run is shared with the summary window's other views.
+  void show_run(std::shared_ptr<const closeout::CompileResult> run, char decimal_separator);
+  // The lots shown, in adding order (filtered, not sorted).
+  std::vector<closeout::IncludedLot> shown_lots() const;
+  // Opens a lot's figures, as a double click on row `view_row` does.
+  void open_lot(int view_row);
+  // Sorts by the column of this heading, as a click on it does.
+  void sort_by(const QString& heading, Qt::SortOrder order);
+
+ public slots:
+  void saveCsv_Click();
+
+ private:
+  void count_shown();
+
+  MessageBoxes& messages_;
+  SaveFileChooser& files_;
+  LotListModel* model_;
+  QSortFilterProxyModel* proxy_;
+  QLineEdit* filter_;
+  QTableView* table_;
+  QLabel* count_;
+  std::shared_ptr<const closeout::CompileResult> run_ = std::make_shared<closeout::CompileResult>();
+};
