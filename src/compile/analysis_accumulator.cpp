@@ -132,8 +132,9 @@ Status AnalysisAccumulator::DirectoryAdder::sale(const Sale& sale) {
 std::vector<BreakdownGroup> AnalysisAccumulator::thirds(const std::string& roughage_entry) const {
   std::vector<std::optional<double>> returns;
   returns.reserve(lots_.size());
+  const double fraction = roughage_fraction(roughage_entry);
   for (const IncludedLot& lot : lots_) {
-    const Figure figure = group_figures(lot.tally, roughage_entry).report.return_per_head;
+    const Figure figure = group_figures_with_fraction(lot.tally, fraction).report.return_per_head;
     returns.push_back(figure.available ? std::optional<double>(figure.value) : std::nullopt);
   }
   const std::vector<Third> ranks = rank_in_thirds(returns);

@@ -27,9 +27,13 @@ void mark_unavailable(SummaryFigures* f) {
 }  // namespace
 
 GroupFigures group_figures(const Tally& tally, const std::string& roughage_entry) {
+  return group_figures_with_fraction(tally, roughage_fraction(roughage_entry));
+}
+
+GroupFigures group_figures_with_fraction(const Tally& tally, double roughage_fraction) {
   const RunTotals& t = tally.totals;
   RunTotals guarded = t;  // prepare_figures raises its guarded divisors
-  GroupFigures f{prepare_figures(&guarded, roughage_entry), {}, {}};
+  GroupFigures f{prepare_figures_with_fraction(&guarded, roughage_fraction), {}, {}};
 
   const double gain = t.gain;
   f.cost_of_gain = figure("Cost of Gain $/CWT:", (currency_dollars(t.lot_cost_total) / gain) * 100);

@@ -25,5 +25,7 @@ struct GroupFigures {
 
 // roughage_entry is the Diet Roughage % box, as for the report.
 GroupFigures group_figures(const Tally& tally, const std::string& roughage_entry);
+// The same with the box read already (roughage_fraction()), for many parts.
+GroupFigures group_figures_with_fraction(const Tally& tally, double roughage_fraction);
 
 }  // namespace closeout

@@ -37,14 +37,22 @@ std::string figure_text(const Figure& figure, char decimal_separator) {
   return figure.available ? fixed_text(figure.value, figure.decimals, decimal_separator) : "n/a";
 }
 
+double roughage_fraction(const std::string& roughage_entry) {
+  const double fraction = number_from_text(roughage_entry) * 0.01;
+  return fraction >= 0.1 ? fraction : 0.12;
+}
+
 SummaryFigures prepare_figures(RunTotals* totals, const std::string& roughage_entry) {
+  return prepare_figures_with_fraction(totals, roughage_fraction(roughage_entry));
+}
+
+SummaryFigures prepare_figures_with_fraction(RunTotals* totals, double roughage_fraction) {
   RunTotals& t = *totals;
   if (t.reference_feed_pounds == 0) t.reference_feed_pounds = 1;
   if (t.market_head == 0) t.market_head = 1;
 
   SummaryFigures f;
-  f.roughage_fraction = number_from_text(roughage_entry) * 0.01;
-  if (!(f.roughage_fraction >= 0.1)) f.roughage_fraction = 0.12;
+  f.roughage_fraction = roughage_fraction;
   f.reportable = t.head_in >= 1;
 
   const double head_in = static_cast<double>(t.head_in);

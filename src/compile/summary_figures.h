@@ -38,4 +38,9 @@ std::string figure_text(const Figure& figure, char decimal_separator = '.');
 // head from 0 to 1), then computes every figure. roughage_entry is Text1(3).
 SummaryFigures prepare_figures(RunTotals* totals, const std::string& roughage_entry);
 
+// The fraction of roughage that entry gives: entry x 0.01, 0.12 below 0.1.
+double roughage_fraction(const std::string& roughage_entry);
+// The same figures with the fraction read already, for many sets of totals.
+SummaryFigures prepare_figures_with_fraction(RunTotals* totals, double roughage_fraction);
+
 }  // namespace closeout

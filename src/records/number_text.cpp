@@ -193,7 +193,7 @@ void append_fixed_text(std::string* out, double value, int decimals, char decima
       }
       end += places;
     }
-    out->append(text, end);
+    out->append(text, static_cast<std::size_t>(end - text));
     return;
   }
   out->append(fixed_text_from_digits(value, decimals, decimal_separator));

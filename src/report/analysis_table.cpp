@@ -22,7 +22,7 @@ void add_figure(AnalysisTable* table, const Figure* figure, char decimal_separat
         if (figure && figure->available) {
           append_fixed_text(cells, figure->value, figure->decimals, decimal_separator);
         } else if (figure) {
-          cells->append("n/a");
+          cells->append("n/a", 3);
         }
       },
       static_cast<unsigned char>(decimal_separator) < 0x80);
@@ -127,6 +127,7 @@ namespace {
 void add_lot_rows(AnalysisTable* table, const IncludedLot* begin, const IncludedLot* end,
                   const std::string& roughage_entry, char decimal_separator) {
   table->reserve_rows(static_cast<std::size_t>(end - begin), 256);
+  const double fraction = roughage_fraction(roughage_entry);
   for (const IncludedLot* lot = begin; lot != end; ++lot) {
     const RunTotals& t = lot->tally.totals;
     const bool ascii_numbers = static_cast<unsigned char>(decimal_separator) < 0x80;
@@ -143,7 +144,7 @@ void add_lot_rows(AnalysisTable* table, const IncludedLot* begin, const Included
     table->add_cell(std::to_string(t.head_in), true);
     table->add_cell(single_text(t.head_sold, decimal_separator), ascii_numbers);
     table->add_cell(single_text(t.deads, decimal_separator), ascii_numbers);
-    const GroupFigures figures = group_figures(lot->tally, roughage_entry);
+    const GroupFigures figures = group_figures_with_fraction(lot->tally, fraction);
     for (const Figure* figure : figures_in_table_order(figures)) add_figure(table, figure, decimal_separator);
   }
 }

@@ -22,11 +22,12 @@ void LotListModel::show_lots(const std::vector<closeout::IncludedLot>& lots, con
   sort_values_.clear();
   sort_values_.reserve(lots.size() * number_columns_);
   constexpr double kNotANumber = -std::numeric_limits<double>::infinity();
+  const double fraction = closeout::roughage_fraction(roughage_entry);
   for (const closeout::IncludedLot& lot : lots) {
     const closeout::RunTotals& t = lot.tally.totals;
     sort_values_.insert(sort_values_.end(), {static_cast<double>(t.head_in), static_cast<double>(t.head_sold),
                                              static_cast<double>(t.deads)});
-    const closeout::GroupFigures figures = closeout::group_figures(lot.tally, roughage_entry);
+    const closeout::GroupFigures figures = closeout::group_figures_with_fraction(lot.tally, fraction);
     for (const closeout::Figure* figure : closeout::figures_in_table_order(figures)) {
       sort_values_.push_back(figure && figure->available ? figure->value : kNotANumber);
     }
