@@ -75,9 +75,9 @@ Status AnalysisAccumulator::DirectoryAdder::lot(const LotRecord& lot) {
   }
   targets_.clear();
   if (analysis_.keep_lots_) {
-    analysis_.lots_.emplace_back(IncludedLot{directory_, slot_, shown(lot.lot_name), shown(lot.start_date),
-                                             shown(lot.origin), shown(lot.facility_name), facility_type,
-                                             gender_of(lot), in_weight_class_of(lot), Tally{}});
+    analysis_.lots_.emplace_back(directory_, slot_, shown(lot.lot_name), shown(lot.start_date), shown(lot.origin),
+                                 shown(lot.facility_name), facility_type, gender_of(lot), in_weight_class_of(lot),
+                                 Tally{});
     targets_.push_back(&analysis_.lots_.back().tally);
   }
   for (GroupSet& set : analysis_.groups_) {
