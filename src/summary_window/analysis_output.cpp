@@ -12,9 +12,10 @@
 bool save_through_chooser(QWidget* parent, SaveFileChooser& files, MessageBoxes& messages, const QString& caption,
                           const QString& name, const QString& suffix, const QString& filter,
                           const std::function<bool(QIODevice* file)>& write) {
-  QString path = files.choose(parent, caption, QDir::home().filePath(name + suffix), filter);
+  QString path = files.choose(parent, caption, QDir(files.folder()).filePath(name + suffix), filter);
   if (path.isEmpty()) return false;
   if (!path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
+  files.remember_folder_of(path);
   QSaveFile file(path);
   if (file.open(QIODevice::WriteOnly) && write(&file) && file.commit()) return true;
   messages.show(caption, QStringLiteral("%1 could not be saved as %2: %3")
@@ -45,6 +46,8 @@ void print_on_default_printer(const QStringList& lines, const QString& document_
   }
   QPrinter printer(printer_info, QPrinter::HighResolution);
   printer.setDocName(document_name);
+  // The printer's own paper, else the paper of the user's country.
+  if (!printer_info.defaultPageSize().isValid()) printer.setPageSize(local_paper());
   print_report_lines(lines, &printer);
   if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
     messages.show(QStringLiteral("Print"),

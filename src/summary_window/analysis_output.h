@@ -13,7 +13,7 @@ class QIODevice;
 class QWidget;
 class SaveFileChooser;
 
-// Asks where to save (suggesting `name` + `suffix` in the home folder),
+// Asks where to save (suggesting `name` + `suffix` in the folder last used),
 // adds the suffix when missing and has `write` fill the file; false when
 // cancelled or when the file could not be written, which is told under
 // `caption`.

@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPagedPaintDevice>
 #include <QTextDocument>
 #include <QTextOption>
@@ -39,6 +40,11 @@ QFont fitting_font(const QStringList& lines, QPagedPaintDevice* device) {
 }
 
 }  // namespace
+
+QPageSize local_paper() {
+  return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                : QPageSize::A4);
+}
 
 void print_report_lines(const QStringList& lines, QPagedPaintDevice* device) {
   QTextDocument document;

@@ -5,7 +5,12 @@
 
 #include <QStringList>
 
+#include <QPageSize>
+
 class QPagedPaintDevice;
+
+// The paper of the user's country: Letter in the United States, A4 elsewhere.
+QPageSize local_paper();
 
 // The caller checks the device for failures (QPrinter::printerState, the
 // file behind a QPdfWriter): QTextDocument::print reports none.

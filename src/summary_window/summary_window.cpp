@@ -27,11 +27,6 @@ namespace {
 
 const QString kDocumentName = QStringLiteral("Lot History Summary Report");
 
-QPageSize local_paper() {
-  return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                                : QPageSize::A4);
-}
-
 }  // namespace
 
 SummaryWindow::SummaryWindow(MessageBoxes& messages, SaveFileChooser& files, QWidget* parent)
