@@ -75,9 +75,10 @@ Status AnalysisAccumulator::DirectoryAdder::lot(const LotRecord& lot) {
   }
   targets_.clear();
   if (analysis_.keep_lots_) {
-    analysis_.lots_.emplace_back(directory_, slot_, shown(lot.lot_name), shown(lot.start_date), shown(lot.origin),
-                                 shown(lot.facility_name), facility_type, gender_of(lot), in_weight_class_of(lot),
-                                 Tally{});
+    // Braces, not emplace_back's parentheses: clang 14 cannot make an aggregate from those.
+    analysis_.lots_.push_back(IncludedLot{directory_, slot_, shown(lot.lot_name), shown(lot.start_date),
+                                          shown(lot.origin), shown(lot.facility_name), facility_type, gender_of(lot),
+                                          in_weight_class_of(lot), Tally{}});
     targets_.push_back(&analysis_.lots_.back().tally);
   }
   for (GroupSet& set : analysis_.groups_) {
