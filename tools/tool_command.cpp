@@ -5,26 +5,11 @@
 #include <iostream>
 #include <system_error>
 
-#include "records/directory_list.h"
-#include "records/facility_record.h"
-#include "records/feed_record.h"
-#include "records/lot_record.h"
-#include "records/market_record.h"
-#include "records/operator_record.h"
-#include "records/ration_record.h"
-#include "records/treatment_record.h"
+#include "records/data_path.h"
+
 
 namespace closeout::tools {
 namespace {
-
-bool is_data_file_name(std::string name) {
-  for (char& c : name) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  for (const char* data : {kLotFileName, kFacilityFileName, kRationFileName, kFeedFileName, kVetFileName,
-                           kMedicineFileName, kMarketFileName, kOperatorFileName, kDirectoryListFileName}) {
-    if (name == data) return true;
-  }
-  return false;
-}
 
 std::optional<std::filesystem::path> data_file_directly_in(const std::filesystem::path& folder) {
   std::error_code error;

@@ -5,26 +5,10 @@
 #include <fstream>
 #include <system_error>
 
-#include "records/directory_list.h"
-#include "records/facility_record.h"
-#include "records/feed_record.h"
-#include "records/lot_record.h"
-#include "records/market_record.h"
-#include "records/operator_record.h"
-#include "records/ration_record.h"
-#include "records/treatment_record.h"
+#include "records/data_path.h"
 
 namespace closeout {
 namespace {
-
-bool same_name_ignoring_case(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 std::filesystem::path where(const std::filesystem::path& path) {
   std::error_code error;
@@ -59,12 +43,8 @@ Status replace_file(const std::filesystem::path& file, std::string_view text) {
 }
 
 bool is_data_file(const std::filesystem::path& file, const std::vector<std::filesystem::path>& folders) {
-  static const char* const kDataFiles[] = {kLotFileName,  kFacilityFileName, kRationFileName,
-                                           kFeedFileName, kVetFileName,      kMedicineFileName,
-                                           kMarketFileName, kOperatorFileName, kDirectoryListFileName};
   const std::filesystem::path target = where(file);
-  bool data_name = false;
-  for (const char* name : kDataFiles) data_name = data_name || same_name_ignoring_case(target.filename().string(), name);
+  const bool data_name = is_data_file_name(target.filename().string());
   if (!data_name) return false;
   for (const std::filesystem::path& folder : folders) {
     if (where(folder) == target.parent_path()) return true;

@@ -1,5 +1,13 @@
 #include "records/data_path.h"
 
+#include "records/directory_list.h"
+#include "records/facility_record.h"
+#include "records/feed_record.h"
+#include "records/lot_record.h"
+#include "records/market_record.h"
+#include "records/operator_record.h"
+#include "records/ration_record.h"
+#include "records/treatment_record.h"
 #include <algorithm>
 #include <cstdlib>
 #include <system_error>
@@ -220,6 +228,14 @@ Status resolve_directory(const FileSystem& fs, std::string_view text, const Curr
   }
   *out = std::move(result);
   return Status::Ok();
+}
+
+bool is_data_file_name(std::string_view name) {
+  for (const char* data : {kLotFileName, kFacilityFileName, kRationFileName, kFeedFileName, kVetFileName,
+                           kMedicineFileName, kMarketFileName, kOperatorFileName, kDirectoryListFileName}) {
+    if (equal_ignoring_case(name, data)) return true;
+  }
+  return false;
 }
 
 std::filesystem::path find_data_file(const FileSystem& fs, const std::filesystem::path& directory,

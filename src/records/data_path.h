@@ -58,6 +58,11 @@ Status resolve_directory(const FileSystem& fs, std::string_view text, const Curr
 // The path of a data file in a directory: an exact name match first, then a
 // case-insensitive one; when neither exists, directory / name (which reads as
 // a missing file).
+// Whether a file name is one of a data directory's files (lot, facility,
+// ration, feed, vet, medicine, market, operator, directory list), compared
+// as data files are found: ASCII case ignored.
+bool is_data_file_name(std::string_view name);
+
 std::filesystem::path find_data_file(const FileSystem& fs, const std::filesystem::path& directory,
                                      std::string_view name);
 
