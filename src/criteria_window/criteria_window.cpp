@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -182,6 +183,9 @@ void CriteriaWindow::build_layout() {
     combo->setObjectName(indexed("Combo1", i));
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // Matches are offered in a list, never filled in: a typed "corn" must not
+    // become "corn silage" unless the user picks it.
+    combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
     combo->setGeometry(kCombo1[static_cast<std::size_t>(i)]);
     combo->installEventFilter(this);
     combo1_[static_cast<std::size_t>(i)] = combo;

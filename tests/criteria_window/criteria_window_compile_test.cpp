@@ -239,6 +239,37 @@ class CriteriaWindowCompileTest : public QObject {
     QVERIFY(criteria_->combo(0)->isEditable());
   }
 
+  // Typed text is never replaced by a longer entry of the list: "corn" is
+  // not "corn silage" (listed above it), and "steer" is no gender choice.
+  void typed_choices_are_not_completed_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("report_line");
+    QTest::newRow("feed") << 5 << "corn" << "Ref. Feed:     corn   ";
+    QTest::newRow("gender") << 2 << "steer" << "";
+  }
+  void typed_choices_are_not_completed() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, report_line);
+    QVERIFY(criteria_->combo(5)->findText("corn silage", Qt::MatchStartsWith) >= 0);
+    criteria_->box("Text1(0)")->setText("2014");
+    criteria_->box("Text1(1)")->setText("2023");
+    criteria_->combo(box)->setFocus();
+    QTest::keyClicks(criteria_->combo(box), typed);
+    QTest::keyClick(criteria_->window.get(), Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(!criteria_->messages.shown.empty() || criteria_->window->summary_window());
+    QCOMPARE(criteria_->combo(box)->currentText(), typed);
+    SummaryWindow* summary = criteria_->window->summary_window();
+    if (report_line.isEmpty()) {
+      QVERIFY(!summary);
+      QVERIFY(criteria_->messages.texts().join('\n').contains("\"steer\" is not one of the choices"));
+    } else {
+      QVERIFY(summary);
+      QVERIFY2(summary->report_lines().join('\n').contains(report_line), qPrintable(summary->report_lines().join('\n')));
+    }
+  }
+
   void figures_use_the_locale_decimal_separator() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     compile("2014", "2023");
