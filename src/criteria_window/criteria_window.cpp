@@ -304,13 +304,20 @@ closeout::Criteria CriteriaWindow::criteria() const {
 void CriteriaWindow::compile_Click() {
   const closeout::Criteria criteria = this->criteria();
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // a run over many directories takes a moment
-  const closeout::Status saved = closeout::save_further_directories(criteria, environment_);
   const closeout::CompileResult result =
       closeout::run_compile(criteria, environment_, closeout::AnalysisRequest::everything());
+  // Only criteria the run accepted are kept for the next start: a compile
+  // refused for a mistyped choice or a missing year leaves the list alone.
+  const bool accepted =
+      result.outcome == closeout::RunOutcome::report || result.outcome == closeout::RunOutcome::no_lots;
+  const closeout::Status saved =
+      accepted ? closeout::save_further_directories(criteria, environment_) : closeout::Status();
   QGuiApplication::restoreOverrideCursor();
+  // The report of an earlier compile must not stand behind a message about
+  // this one.
+  if (result.outcome != closeout::RunOutcome::report && summary_) summary_->close();
   // A list that could not be saved is worth a warning, but the run goes on.
-  // A missing default directory gets its own message below.
-  if (!saved.ok() && result.outcome != closeout::RunOutcome::default_directory_unusable) {
+  if (!saved.ok()) {
     messages_.show(QString::fromLatin1(kAttention),
                    QStringLiteral("The list of directories could not be saved: %1")
                        .arg(QString::fromStdString(saved.message())));
@@ -323,14 +330,10 @@ void CriteriaWindow::compile_Click() {
   if (result.outcome == closeout::RunOutcome::report) {
     show_report(result);
   } else {
-    // The report of an earlier compile must not stand behind this message.
-    if (summary_) summary_->close();
     messages_.show(QString::fromLatin1(kAttention), QString::fromStdString(result.message));
   }
   // Runs that went through the directories say what they could not use.
-  if (result.outcome == closeout::RunOutcome::report || result.outcome == closeout::RunOutcome::no_lots) {
-    report_problems(result);
-  }
+  if (accepted) report_problems(result);
 }
 
 // A choice typed in another case or with spaces around it is shown as the

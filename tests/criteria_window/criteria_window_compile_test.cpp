@@ -188,6 +188,38 @@ class CriteriaWindowCompileTest : public QObject {
     QCOMPARE(std::string(saved.begin() + 3 * 29 + 4, saved.begin() + 4 * 29), std::string("C:\\PEN9") + std::string(18, ' '));
   }
 
+  // A refused compile keeps the saved list as it was, and neither the old
+  // report nor its views stand beside its message.
+  void a_refused_compile_saves_nothing_and_closes_the_old_views_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("facility");
+    QTest::addColumn<QString>("directory");
+    QTest::newRow("not a choice") << "2014" << "Barn" << "c:\\typo";
+    QTest::newRow("no start year") << "" << "" << "c:\\pen7";
+  }
+  void a_refused_compile_saves_nothing_and_closes_the_old_views() {
+    QFETCH(QString, start);
+    QFETCH(QString, facility);
+    QFETCH(QString, directory);
+    compile("2014", "2023");
+    QPointer<SummaryWindow> summary = criteria_->window->summary_window();
+    summary->findChild<QAction*>("breakdown")->trigger();
+    QPointer<BreakdownView> view = summary->analysis_views()->breakdown_view();
+    QVERIFY(view && view->isVisible());
+    const fs::path list = drive_.path() / "DEREZEZ" / "dirfiles.ybx";
+    const std::vector<std::uint8_t> before = closeout::record_writer::read_bytes(list);
+
+    criteria_->box("Text2(5)")->setText(directory);
+    criteria_->combo(0)->setEditText(facility);
+    bool old_run_on_show = false;
+    criteria_->messages.on_show = [&] { old_run_on_show = (summary && summary->isVisible()) || (view && view->isVisible()); };
+    compile(start, "2023");
+    criteria_->messages.on_show = nullptr;
+    QCOMPARE(criteria_->messages.shown.size(), 1u);
+    QVERIFY(!old_run_on_show);
+    QVERIFY(closeout::record_writer::read_bytes(list) == before);
+  }
+
   void a_list_that_cannot_be_saved_warns_and_the_run_goes_on() {
     TempDir drive;
     closeout::sample::write_sample_operation(drive.path());
