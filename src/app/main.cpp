@@ -2,6 +2,7 @@
 // default data directory; everything else happens in the windows.
 
 #include <QApplication>
+#include <QSettings>
 #include <memory>
 
 #include "app/console_message_boxes.h"
@@ -14,6 +15,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("closeout-history"));
+  QApplication::setOrganizationName(QStringLiteral("Closeout History"));
   const ProgramOptions options = parse_program_options(app);
   const bool touring = !options.screenshot_dir.isEmpty();
 
@@ -24,7 +26,10 @@ int main(int argc, char** argv) {
   closeout::CompileEnvironment environment;
   environment.drives = options.drives;
 
-  CriteriaWindow window(environment, *messages, files);
+  // The criteria and window places of the last run; a screenshot tour starts
+  // afresh so that its pictures do not depend on what a user left.
+  QSettings settings;
+  CriteriaWindow window(environment, *messages, files, touring ? nullptr : &settings);
   window.show();
   if (touring) start_screenshot_tour(window, options.screenshot_dir);
   return QApplication::exec();

@@ -14,6 +14,9 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QDir>
 
 #include <algorithm>
 #include <utility>
@@ -21,7 +24,11 @@
 
 #include "compile/choices.h"
 #include "compile/saved_directories.h"
+#include "records/data_path.h"
+#include "records/directory_list.h"
+#include "records/utf8_path.h"
 #include "criteria_window/caption_label.h"
+#include "criteria_window/directory_box.h"
 #include "criteria_window/emblem.h"
 #include "criteria_window/help_texts.h"
 #include "criteria_window/startup_lists.h"
@@ -29,6 +36,7 @@
 #include "criteria_window/twips.h"
 #include "criteria_window/year_completion.h"
 #include "dialogs/message_boxes.h"
+#include "dialogs/save_file_chooser.h"
 #include "summary_window/summary_window.h"
 
 namespace {
@@ -130,14 +138,20 @@ char locale_decimal_separator() {
 }  // namespace
 
 CriteriaWindow::CriteriaWindow(closeout::CompileEnvironment environment, MessageBoxes& messages,
-                               SaveFileChooser& files, QWidget* parent)
-    : QMainWindow(parent), environment_(std::move(environment)), messages_(messages), files_(files) {
+                               SaveFileChooser& files, QSettings* settings, QWidget* parent)
+    : QMainWindow(parent),
+      environment_(std::move(environment)),
+      messages_(messages),
+      files_(files),
+      settings_(settings) {
   setObjectName(QStringLiteral("Forma"));  // the form its control names (Text1(0), ...) belong to
   setWindowTitle(QStringLiteral("Yardkeep Closeout History - Sort and Summary"));
   build_menu();
   build_layout();
   set_tab_order();
   Form_Load();
+  recall();
+  statusBar()->showMessage(QStringLiteral("Click a caption (\"Year Starting:\", \"Facility:\", ...) for an explanation of its box."));
 }
 
 CriteriaWindow::~CriteriaWindow() {
@@ -150,10 +164,11 @@ void CriteriaWindow::build_menu() {
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, slot);
   };
-  // The "&" marks each command's key: Alt+C, Alt+H, Alt+Q.
+  // The "&" marks each command's key: Alt+C, Alt+H, Alt+Q, Alt+L.
   add("compile", "&Compile Summary", &CriteriaWindow::compile_Click);
   add("help", "&Help", &CriteriaWindow::help_Click);
   add("Quit", "&Quit", &CriteriaWindow::Quit_Click);
+  add("clearCriteria", "C&lear Criteria", &CriteriaWindow::clearCriteria_Click);
 }
 
 void CriteriaWindow::build_layout() {
@@ -220,15 +235,21 @@ void CriteriaWindow::build_layout() {
   note->setWordWrap(true);
   note->setFont(fitting_font(client->font(), {{note->text(), note->geometry()}}, true));
 
-  for (int i = 0; i < static_cast<int>(text2_.size()); ++i) {
-    auto* box = new TextBox(client);
+  for (int i = 0; i < 16; ++i) {
+    auto* box = new DirectoryBox(client);
     box->setObjectName(indexed("Text2", i));
-    text2_[static_cast<std::size_t>(i)] = box;
-    if (i == 16) continue;  // the hidden default directory: no place, no handlers
+    box->browse_action()->setObjectName(indexed("Browse", i));
     box->setGeometry(twips_rect(240 + 1680 * (i / 4), 5040 + 480 * (i % 4), 1335, 375));
     connect(box, &TextBox::gotFocus, this, [this, i] { Text2_GotFocus(i); });
+    connect(box, &QLineEdit::textEdited, this, [this, i] { Text2_Change(i); });
+    connect(box, &DirectoryBox::browseRequested, this, [this, i] { browse_Click(i); });
+    connect(box, &DirectoryBox::folderDropped, this, [this, i](const QString& folder) { put_folder(i, folder); });
     box->installEventFilter(this);
+    text2_[static_cast<std::size_t>(i)] = box;
   }
+  // The hidden default directory: no place, no handlers.
+  text2_[16] = new TextBox(client);
+  text2_[16]->setObjectName(indexed("Text2", 16));
   text2_[16]->setGeometry(twips_rect(4920, 3720, 1335, 285));
   text2_[16]->setText(QString::fromLatin1(kDefaultDirectory));
   text2_[16]->setVisible(false);
@@ -265,7 +286,12 @@ void CriteriaWindow::Form_Load() {
     // Saved padded to 25 characters; shown without the padding, so that a
     // box shows its directory from the start and an empty one holds nothing.
     text2_[i]->setText(QString::fromStdString(lists.directories[i]).trimmed());
+    text2_[i]->setCursorPosition(0);
+    fitting_text2_[i] = text2_[i]->text();
   }
+  // Which years there are to choose from, until the user types one.
+  text1_[0]->setPlaceholderText(QString::fromStdString(lists.first_year));
+  text1_[1]->setPlaceholderText(QString::fromStdString(lists.last_year));
   for (std::size_t i = 0; i < combo1_.size(); ++i) {
     QComboBox* combo = combo1_[i];
     combo->clear();
@@ -333,7 +359,10 @@ void CriteriaWindow::compile_Click() {
     messages_.show(QString::fromLatin1(kAttention), QString::fromStdString(result.message));
   }
   // Runs that went through the directories say what they could not use.
-  if (accepted) report_problems(result);
+  if (accepted) {
+    report_problems(result);
+    remember();
+  }
 }
 
 // A choice typed in another case or with spaces around it is shown as the
@@ -410,6 +439,7 @@ void CriteriaWindow::Quit_Click() {
 }
 
 void CriteriaWindow::closeEvent(QCloseEvent* event) {
+  remember();
   // The summary window has no owner; it goes with the criteria window.
   if (summary_) summary_->close();
   QMainWindow::closeEvent(event);
@@ -454,4 +484,86 @@ bool CriteriaWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   // Enter is not consumed: the box still sees it, as with Tab.
   return QMainWindow::eventFilter(watched, event);
+}
+
+// The year boxes, the origin and roughage boxes and the lists, as left; the
+// further directories are the directory list's (dirfiles.ybx), not these.
+void CriteriaWindow::remember() const {
+  if (!settings_) return;
+  settings_->beginGroup(QStringLiteral("criteria"));
+  for (const TextBox* box : text1_) settings_->setValue(box->objectName(), box->text());
+  for (const QComboBox* combo : combo1_) settings_->setValue(combo->objectName(), combo->currentText());
+  settings_->endGroup();
+  settings_->setValue(QStringLiteral("windows/Forma"), saveGeometry());
+  settings_->sync();
+}
+
+void CriteriaWindow::recall() {
+  if (!settings_) return;
+  settings_->beginGroup(QStringLiteral("criteria"));
+  for (TextBox* box : text1_) {
+    if (settings_->contains(box->objectName())) box->setText(settings_->value(box->objectName()).toString());
+  }
+  for (QComboBox* combo : combo1_) {
+    if (settings_->contains(combo->objectName())) combo->setEditText(settings_->value(combo->objectName()).toString());
+  }
+  settings_->endGroup();
+  restoreGeometry(settings_->value(QStringLiteral("windows/Forma")).toByteArray());
+}
+
+void CriteriaWindow::clearCriteria_Click() {
+  for (std::size_t i = 0; i < 3; ++i) text1_[i]->clear();
+  text1_[3]->setText(QStringLiteral("12"));
+  for (QComboBox* combo : combo1_) {
+    combo->setCurrentIndex(-1);
+    combo->clearEditText();
+  }
+}
+
+void CriteriaWindow::browse_Click(int index) {
+  if (index < 0 || index > 15) return;
+  const std::optional<std::filesystem::path> drive_c = environment_.drives.folder('C');
+  const QString start = drive_c ? QString::fromStdString(drive_c->string()) : QDir::homePath();
+  const QString folder =
+      files_.choose_folder(this, QStringLiteral("Directory to Include in Summary"), start);
+  if (!folder.isEmpty()) put_folder(index, folder);
+}
+
+// A folder chosen or dropped: written as the box expects it, "C:\..." where
+// a drive letter stands for a folder that holds it.
+void CriteriaWindow::put_folder(int index, const QString& folder) {
+  const QString text = QString::fromStdString(
+      closeout::directory_text_for(closeout::path_from_utf8(folder.toStdString()), environment_.drives));
+  if (refuse_long_directory(text)) return;
+  TextBox* box = text2_[static_cast<std::size_t>(index)];
+  box->setText(text);
+  box->setCursorPosition(0);
+  fitting_text2_[static_cast<std::size_t>(index)] = text;
+}
+
+// The directory list keeps 25 characters a directory; a longer text would
+// come back cut at the next start and name another folder.
+void CriteriaWindow::Text2_Change(int index) {
+  TextBox* box = text2_[static_cast<std::size_t>(index)];
+  QString& fitting = fitting_text2_[static_cast<std::size_t>(index)];
+  if (!refuse_long_directory(box->text())) {
+    fitting = box->text();
+    return;
+  }
+  const int cursor = std::min(box->cursorPosition(), static_cast<int>(fitting.size()));
+  box->setText(fitting);
+  box->setCursorPosition(cursor);
+}
+
+bool CriteriaWindow::refuse_long_directory(const QString& text) {
+  const qsizetype length = text.trimmed().size();
+  if (length <= static_cast<qsizetype>(closeout::kDirectoryTextWidth)) return false;
+  messages_.show(QString::fromLatin1(kAttention),
+                 QStringLiteral("%1 has %2 characters; a directory in this list can have at most %3, as many "
+                                "as the list of directories keeps. Choose a folder with a shorter name or "
+                                "path.")
+                     .arg(text.trimmed())
+                     .arg(length)
+                     .arg(closeout::kDirectoryTextWidth));
+  return true;
 }

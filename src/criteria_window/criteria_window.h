@@ -16,6 +16,7 @@ class CaptionLabel;
 class MessageBoxes;
 class QComboBox;
 class QLabel;
+class QSettings;
 class SaveFileChooser;
 class TextBox;
 
@@ -23,9 +24,11 @@ class CriteriaWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Fills the window from the default data directory before it is shown.
+  // Fills the window from the default data directory before it is shown,
+  // then puts back the criteria and the place that `settings` remembers
+  // from the last run (none when null; the window then remembers nothing).
   CriteriaWindow(closeout::CompileEnvironment environment, MessageBoxes& messages,
-                 SaveFileChooser& files, QWidget* parent = nullptr);
+                 SaveFileChooser& files, QSettings* settings = nullptr, QWidget* parent = nullptr);
   ~CriteriaWindow() override;
 
   // The criteria as the controls hold them now.
@@ -38,6 +41,8 @@ class CriteriaWindow : public QMainWindow {
   void compile_Click();
   void help_Click();
   void Quit_Click();
+  void clearCriteria_Click();
+  void browse_Click(int index);
   void Label1_Click(int index);
   void Text1_GotFocus(int index);
   void Text1_LostFocus(int index);
@@ -59,6 +64,11 @@ class CriteriaWindow : public QMainWindow {
   void show_choices(const closeout::Criteria& applied);
   void place_beside(QWidget* window) const;
   void report_problems(const closeout::CompileResult& result);
+  void put_folder(int index, const QString& folder);
+  void Text2_Change(int index);
+  bool refuse_long_directory(const QString& text);
+  void remember() const;
+  void recall();
 
   closeout::CompileEnvironment environment_;
   MessageBoxes& messages_;
@@ -67,5 +77,7 @@ class CriteriaWindow : public QMainWindow {
   std::array<TextBox*, 17> text2_{};
   std::array<QComboBox*, 7> combo1_{};
   std::array<CaptionLabel*, 12> label1_{};
+  std::array<QString, 16> fitting_text2_;  // each box's last text short enough to be saved
+  QSettings* settings_;
   QPointer<SummaryWindow> summary_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // What the criteria window shows when it opens, read from the default data
-// directory: the further directories saved by the last compile and the
-// operation's feeds for "Ref. Feed:". Read-only; nothing is created.
+// directory: the further directories saved by the last compile, the
+// operation's feeds for "Ref. Feed:" and the years its lots cover. Read-only; nothing is created.
 
 #include <string>
 #include <vector>
@@ -15,6 +15,10 @@ namespace closeout {
 struct StartupLists {
   DirectoryBoxes directories;                // UTF-8, as saved (padded to 25)
   std::vector<std::string> reference_feeds;  // UTF-8 feed names, last record first, then ""
+  // The first and last four-digit start years of the directory's lots, or
+  // empty texts when it has none.
+  std::string first_year;
+  std::string last_year;
 };
 
 // Reads from the default directory of the criteria (Text2(16)), resolved as

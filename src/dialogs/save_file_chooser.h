@@ -1,5 +1,5 @@
 #pragma once
-// Where to save a copy of the report. A seam, so that tests can answer the
+// Where to save a copy of the report, and which folder to read. A seam, so that tests can answer the
 // question instead of a modal file dialog.
 
 #include <QDir>
@@ -18,6 +18,8 @@ class SaveFileChooser {
   // Returns the chosen path, or an empty text when the user cancelled.
   virtual QString choose(QWidget* parent, const QString& caption, const QString& suggested_path,
                          const QString& filter) = 0;
+  // Returns the chosen existing folder, or an empty text when cancelled.
+  virtual QString choose_folder(QWidget* parent, const QString& caption, const QString& start) = 0;
 
  private:
   QString folder_ = QDir::homePath();
@@ -28,4 +30,5 @@ class DialogSaveFileChooser : public SaveFileChooser {
  public:
   QString choose(QWidget* parent, const QString& caption, const QString& suggested_path,
                  const QString& filter) override;
+  QString choose_folder(QWidget* parent, const QString& caption, const QString& start) override;
 };

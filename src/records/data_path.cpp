@@ -9,6 +9,7 @@
 #include "records/ration_record.h"
 #include "records/treatment_record.h"
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <system_error>
 #include <vector>
@@ -126,6 +127,33 @@ std::optional<std::filesystem::path> DriveMap::folder(char letter) const {
   const auto it = folders_.find(ascii_upper(letter));
   if (it == folders_.end()) return std::nullopt;
   return it->second;
+}
+
+std::string directory_text_for(const std::filesystem::path& folder, const DriveMap& drives) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const auto canonical = [&error](const fs::path& path) { return fs::weakly_canonical(path, error).lexically_normal(); };
+  const fs::path target = canonical(folder);
+  std::string best;
+  std::size_t best_depth = 0;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    const std::optional<fs::path> root = drives.folder(letter);
+    if (!root) continue;
+    const fs::path base = canonical(*root);
+    const fs::path relative = target.lexically_relative(base);
+    if (relative.empty() || *relative.begin() == "..") continue;
+    const std::size_t depth = static_cast<std::size_t>(std::distance(base.begin(), base.end()));
+    if (!best.empty() && depth <= best_depth) continue;
+    std::string text{letter, ':', '\\'};
+    for (const fs::path& part : relative) {
+      if (part == "." || part.empty()) continue;
+      if (text.back() != '\\') text += '\\';
+      text += part.string();
+    }
+    best = text;
+    best_depth = depth;
+  }
+  return best.empty() ? folder.string() : best;
 }
 
 CurrentDirectory process_current_directory() {

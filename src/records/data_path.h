@@ -55,6 +55,11 @@ CurrentDirectory process_current_directory();
 Status resolve_directory(const FileSystem& fs, std::string_view text, const CurrentDirectory& current,
                          const DriveMap& drives, CurrentDirectory* out);
 
+// The directory text for a native folder, as a user would type it: "X:\A\B"
+// where the folder lies in the folder of a mapped drive letter X (the
+// deepest such folder when mapped folders nest), else the path itself.
+std::string directory_text_for(const std::filesystem::path& folder, const DriveMap& drives);
+
 // The path of a data file in a directory: an exact name match first, then a
 // case-insensitive one; when neither exists, directory / name (which reads as
 // a missing file).

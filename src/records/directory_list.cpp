@@ -22,7 +22,6 @@
 namespace closeout {
 namespace {
 
-constexpr std::size_t kDirectoryTextWidth = 25;
 
 #ifndef _WIN32
 std::string os_error(const std::string& what, const std::filesystem::path& path, int error) {

@@ -14,6 +14,7 @@ namespace closeout {
 inline constexpr std::size_t kDirectoryListRecordLength = 29;
 inline constexpr const char* kDirectoryListFileName = "dirfiles.ybx";
 inline constexpr std::size_t kDirectoryListBoxes = 16;
+inline constexpr std::size_t kDirectoryTextWidth = 25;  // characters a saved directory keeps
 
 using DirectoryBoxes = std::array<std::string, kDirectoryListBoxes>;
 

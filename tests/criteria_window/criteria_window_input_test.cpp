@@ -3,6 +3,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -185,6 +190,61 @@ class CriteriaWindowInputTest : public QObject {
     criteria_->window->Label1_Click(12);
     criteria_->window->Label1_Click(-1);
     QVERIFY(criteria_->messages.shown.empty());
+  }
+
+  // A long directory reads from its drive once the box is left, and at start.
+  void a_left_directory_box_shows_its_start() {
+    QLineEdit* box = criteria_->box("Text2(0)");
+    box->setFocus();
+    QTest::keyClicks(box, "C:\\FEEDLOT\\NORTHPENS15");
+    QCOMPARE(box->cursorPosition(), 22);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QVERIFY(!box->hasFocus());
+    QCOMPARE(box->cursorPosition(), 0);
+  }
+
+  // The directory list keeps 25 characters; a longer text is refused as it is
+  // typed or pasted, with a message naming the limit, and the box keeps what
+  // it had.
+  void a_directory_longer_than_the_list_keeps_is_refused() {
+    QLineEdit* box = criteria_->box("Text2(2)");
+    box->setFocus();
+    QTest::keyClicks(box, "C:\\FEEDLOT\\ARCHIVE\\OLDYAR");  // 25
+    QVERIFY(criteria_->messages.shown.empty());
+    QTest::keyClicks(box, "D");
+    QCOMPARE(box->text(), QStringLiteral("C:\\FEEDLOT\\ARCHIVE\\OLDYAR"));
+    QCOMPARE(criteria_->messages.shown.size(), 1u);
+    QCOMPARE(criteria_->messages.shown[0].title, kAttention);
+    QVERIFY(criteria_->messages.shown[0].text.contains("at most 25"));
+
+    box->selectAll();
+    QApplication::clipboard()->setText("C:\\FEEDLOT\\ARCHIVE\\OLDYARDS\\NORTHPENS2015");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("C:\\FEEDLOT\\ARCHIVE\\OLDYAR"));
+    QCOMPARE(criteria_->messages.shown.size(), 2u);
+    QVERIFY(criteria_->messages.shown[1].text.startsWith("C:\\FEEDLOT\\ARCHIVE\\OLDYARDS\\NORTHPENS2015 has 41 characters"));
+  }
+
+  // Browse... and a dropped folder write the text the box expects (C:\...
+  // for a folder under the folder of drive C); a cancel leaves the box alone.
+  void a_chosen_or_dropped_folder_is_written_as_a_directory_text() {
+    const std::filesystem::path pens = drive_->make_dir("YARDS/PEN3");
+    const std::filesystem::path dropped = drive_->make_dir("dropped");
+    criteria_->files.next_answer = QString::fromStdString(pens.string());
+    criteria_->control<QAction>("Browse(4)")->trigger();
+    QCOMPARE(criteria_->box("Text2(4)")->text(), QStringLiteral("C:\\YARDS\\PEN3"));
+    criteria_->control<QAction>("Browse(4)")->trigger();  // cancelled
+    QCOMPARE(criteria_->box("Text2(4)")->text(), QStringLiteral("C:\\YARDS\\PEN3"));
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(dropped.string()))});
+    QLineEdit* box = criteria_->box("Text2(7)");
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
+    QCOMPARE(box->text(), QStringLiteral("C:\\dropped"));
   }
 
   void quit_closes_every_window() {

@@ -52,12 +52,13 @@ class CriteriaWindowLayoutTest : public QObject {
     QVERIFY(client->autoFillBackground());
   }
 
-  void menu_has_three_commands_without_submenus() {
+  void menu_has_its_commands_without_submenus() {
     const QList<QAction*> actions = criteria_->window->menuBar()->actions();
-    QCOMPARE(actions.size(), 3);
-    const QStringList names = {"compile", "help", "Quit"};
-    const QStringList captions = {"&Compile Summary", "&Help", "&Quit"};  // Alt+C, Alt+H, Alt+Q
-    for (int i = 0; i < 3; ++i) {
+    const QStringList names = {"compile", "help", "Quit", "clearCriteria"};
+    // Alt+C, Alt+H, Alt+Q, Alt+L
+    const QStringList captions = {"&Compile Summary", "&Help", "&Quit", "C&lear Criteria"};
+    QCOMPARE(actions.size(), names.size());
+    for (int i = 0; i < names.size(); ++i) {
       QCOMPARE(actions[i]->objectName(), names[i]);
       QCOMPARE(actions[i]->text(), captions[i]);
       QVERIFY(actions[i]->menu() == nullptr);

@@ -2,6 +2,8 @@
 // the feed list of the default directory, the fixed lists, and what happens
 // when those files are missing. Start-up only reads.
 
+#include <QSettings>
+#include <QStatusBar>
 #include <QTest>
 #include <filesystem>
 #include <string>
@@ -10,6 +12,7 @@
 #include "criteria_window/criteria_window_under_test.h"
 #include "records/ration_record.h"
 #include "tools/record_writer/record_writer.h"
+#include "tools/sample_operation.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -137,6 +140,48 @@ class CriteriaWindowStartupTest : public QObject {
     write_feeds(drive_->path() / "Derezez" / "OXFEED.YBX", {"corn"});
     CriteriaWindowUnderTest criteria(drive_->path());
     QCOMPARE(entries(criteria.combo(5)), (QStringList{"corn        ", ""}));
+  }
+
+  // Until a year is typed, the year boxes hint at the years the lots cover;
+  // the status line says how to get an explanation of a box.
+  void year_boxes_hint_at_the_lots_years() {
+    closeout::sample::write_sample_operation(drive_->path());
+    CriteriaWindowUnderTest criteria(drive_->path());
+    QCOMPARE(criteria.box("Text1(0)")->placeholderText(), QStringLiteral("2014"));
+    QCOMPARE(criteria.box("Text1(1)")->placeholderText(), QStringLiteral("2023"));
+    QCOMPARE(criteria.box("Text1(0)")->text(), QString());
+    QVERIFY(criteria.window->statusBar()->currentMessage().contains("Click a caption"));
+  }
+
+  // The criteria and the window's place come back at the next start;
+  // Clear Criteria starts afresh. The directories are the list's.
+  void criteria_are_remembered_until_cleared() {
+    closeout::sample::write_sample_operation(drive_->path());
+    QSettings settings(QString::fromStdString((drive_->path() / "settings.ini").string()), QSettings::IniFormat);
+    const QPoint place(120, 90);
+    {
+      CriteriaWindowUnderTest first(drive_->path(), &settings);
+      first.box("Text1(0)")->setText("2016");
+      first.box("Text1(2)")->setText("Dodge City");
+      first.box("Text1(3)")->setText("20");
+      first.combo(2)->setEditText("Steers");
+      first.combo(5)->setEditText("corn");
+      first.window->move(place);
+      first.window->close();
+    }
+    CriteriaWindowUnderTest next(drive_->path(), &settings);
+    QCOMPARE(next.box("Text1(0)")->text(), QStringLiteral("2016"));
+    QCOMPARE(next.box("Text1(1)")->text(), QString());
+    QCOMPARE(next.box("Text1(2)")->text(), QStringLiteral("Dodge City"));
+    QCOMPARE(next.box("Text1(3)")->text(), QStringLiteral("20"));
+    QCOMPARE(next.combo(2)->currentText(), QStringLiteral("Steers"));
+    QCOMPARE(next.combo(5)->currentText(), QStringLiteral("corn"));
+    QCOMPARE(next.window->pos(), place);
+
+    next.choose("clearCriteria");
+    for (const char* box : {"Text1(0)", "Text1(1)", "Text1(2)"}) QCOMPARE(next.box(box)->text(), QString());
+    QCOMPARE(next.box("Text1(3)")->text(), QStringLiteral("12"));
+    for (int i = 0; i < 7; ++i) QCOMPARE(next.combo(i)->currentText(), QString());
   }
 
   void fixed_lists_in_order() {

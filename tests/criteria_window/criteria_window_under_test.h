@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTest>
 #include <filesystem>
 #include <memory>
@@ -12,10 +13,10 @@
 #include "dialogs/recording_message_boxes.h"
 
 struct CriteriaWindowUnderTest {
-  explicit CriteriaWindowUnderTest(const std::filesystem::path& drive_c) {
+  explicit CriteriaWindowUnderTest(const std::filesystem::path& drive_c, QSettings* settings = nullptr) {
     closeout::CompileEnvironment environment;
     environment.drives.set('C', drive_c);
-    window = std::make_unique<CriteriaWindow>(environment, messages, files);
+    window = std::make_unique<CriteriaWindow>(environment, messages, files, settings);
   }
 
   template <typename Control = QWidget>

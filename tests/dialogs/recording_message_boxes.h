@@ -38,6 +38,10 @@ class ScriptedSaveFileChooser : public SaveFileChooser {
     asked << caption + u'|' + suggested;
     return std::exchange(next_answer, QString());
   }
+  QString choose_folder(QWidget*, const QString& caption, const QString& start) override {
+    asked << caption + u'|' + start;
+    return std::exchange(next_answer, QString());
+  }
   QString next_answer;  // "" answers as a cancel
   QStringList asked;
 };

@@ -72,6 +72,28 @@ TEST_F(DataPathTest, ResolvesWindowsDirectoryTexts) {
 #endif
 }
 
+// A folder chosen in a file dialog is written as a drive text where a mapped
+// letter covers it, the deepest mapping winning, and resolves back to itself.
+TEST_F(DataPathTest, ChosenFoldersAreWrittenAsDriveTexts) {
+  drives_.set('E', c_ / "DEREZEZ");
+  const struct {
+    std::filesystem::path folder;
+    std::string text;
+  } cases[] = {
+      {d_ / "DATA" / "PEN2", "D:\\DATA\\PEN2"},
+      {c_ / "Pen2" / "", "C:\\Pen2"},
+      {c_ / "archive" / ".." / "Pen2", "C:\\Pen2"},
+      {c_, "C:\\"},
+      {c_ / "DEREZEZ" / "SUB", "E:\\SUB"},
+      {dir_.path(), dir_.path().string()},
+  };
+  for (const auto& [folder, text] : cases) {
+    EXPECT_EQ(directory_text_for(folder, drives_), text) << folder;
+    EXPECT_EQ(resolve(text, process_current_directory()),
+              std::filesystem::weakly_canonical(folder).lexically_normal().string()) << text;
+  }
+}
+
 TEST_F(DataPathTest, ResolvedDirectoryBecomesTheCurrentOne) {
   CurrentDirectory pen2;
   ASSERT_TRUE(resolve_directory(real_file_system(), "D:\\DATA\\PEN2", process_current_directory(),
