@@ -11,6 +11,7 @@
 #include "criteria_window/criteria_window.h"
 #include "dialogs/message_boxes.h"
 #include "dialogs/save_file_chooser.h"
+#include "dialogs/window_places.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -29,7 +30,10 @@ int main(int argc, char** argv) {
   // The criteria and window places of the last run; a screenshot tour starts
   // afresh so that its pictures do not depend on what a user left.
   QSettings settings;
-  CriteriaWindow window(environment, *messages, files, touring ? nullptr : &settings);
+  QSettings* memory = touring ? nullptr : &settings;
+  WindowPlaces places(memory);
+  app.installEventFilter(&places);
+  CriteriaWindow window(environment, *messages, files, memory);
   window.show();
   if (touring) start_screenshot_tour(window, options.screenshot_dir);
   return QApplication::exec();

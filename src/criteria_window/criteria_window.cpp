@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
 #include <QDir>
@@ -37,6 +38,7 @@
 #include "criteria_window/year_completion.h"
 #include "dialogs/message_boxes.h"
 #include "dialogs/save_file_chooser.h"
+#include "dialogs/window_places.h"
 #include "summary_window/summary_window.h"
 
 namespace {
@@ -151,7 +153,7 @@ CriteriaWindow::CriteriaWindow(closeout::CompileEnvironment environment, Message
   set_tab_order();
   Form_Load();
   recall();
-  statusBar()->showMessage(QStringLiteral("Click a caption (\"Year Starting:\", \"Facility:\", ...) for an explanation of its box."));
+  statusBar()->showMessage(QStringLiteral("Click a caption for an explanation of its box."));
 }
 
 CriteriaWindow::~CriteriaWindow() {
@@ -180,7 +182,14 @@ void CriteriaWindow::build_layout() {
   client->setPalette(palette);
   client->setAutoFillBackground(true);
   client->setFont(window_font(8.25, false));
-  setCentralWidget(client);
+  // The designed size; on a screen too small for it (a large scale factor),
+  // the window is made smaller and the criteria scroll.
+  auto* scroller = new QScrollArea(this);
+  scroller->setObjectName(QStringLiteral("clientScroller"));
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setFocusPolicy(Qt::NoFocus);
+  scroller->setWidget(client);
+  setCentralWidget(scroller);
 
   for (int i = 0; i < static_cast<int>(text1_.size()); ++i) {
     auto* box = new TextBox(client);
@@ -269,8 +278,13 @@ void CriteriaWindow::build_layout() {
   image->setScaledContents(true);
   image->setPixmap(QPixmap::fromImage(emblem_image()));
 
-  // The window keeps its designed size; the layout is not made to stretch.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // The window opens at its designed size and grows no larger.
+  scroller->setMinimumSize(client->size());
+  statusBar()->setSizeGripEnabled(false);
+  const QSize designed = sizeHint();
+  scroller->setMinimumSize(0, 0);
+  resize(designed);
+  setMaximumSize(designed);
 }
 
 void CriteriaWindow::set_tab_order() {
@@ -390,25 +404,24 @@ void CriteriaWindow::show_report(const closeout::CompileResult& run) {
 }
 
 // Opens `window` to the right of this one, not over the criteria and the
-// menu, narrower if the screen has not the room (the report then scrolls);
-// where even that leaves too little, below it, else as far right as it goes.
+// menu, else below it; where neither has the room for the whole report, at
+// the right of the screen over part of the criteria: a report is of no use
+// cut (WindowPlaces keeps it on the screen).
 void CriteriaWindow::place_beside(QWidget* window) const {
-  constexpr int kLeast = 320;  // pixels a report needs to be of use
   const QRect frame = frameGeometry();
   const QScreen* screen = this->screen();
   const QRect room = screen ? screen->availableGeometry() : QRect(frame.topLeft(), QSize(1 << 14, 1 << 14));
   const QSize decoration = window->frameGeometry().size() - window->size();
   const int right_room = room.right() - frame.right() - decoration.width();
   const int below_room = room.bottom() - frame.bottom() - decoration.height();
-  if (right_room >= std::min(kLeast, window->width())) {
-    window->resize(std::min(window->width(), right_room), window->height());
+  if (right_room >= window->width()) {
     window->move(frame.right() + 1, frame.top());
-  } else if (below_room >= std::min(kLeast, window->height())) {
-    window->resize(window->width(), std::min(window->height(), below_room));
+  } else if (below_room >= window->height()) {
     window->move(frame.left(), frame.bottom() + 1);
   } else {
     window->move(std::max(room.left(), room.right() + 1 - window->frameGeometry().width()), frame.top());
   }
+  WindowPlaces::keep_on_screen(window);
 }
 
 // After the report: what the run could not use, so that nothing is left out
@@ -494,7 +507,6 @@ void CriteriaWindow::remember() const {
   for (const TextBox* box : text1_) settings_->setValue(box->objectName(), box->text());
   for (const QComboBox* combo : combo1_) settings_->setValue(combo->objectName(), combo->currentText());
   settings_->endGroup();
-  settings_->setValue(QStringLiteral("windows/Forma"), saveGeometry());
   settings_->sync();
 }
 
@@ -508,7 +520,6 @@ void CriteriaWindow::recall() {
     if (settings_->contains(combo->objectName())) combo->setEditText(settings_->value(combo->objectName()).toString());
   }
   settings_->endGroup();
-  restoreGeometry(settings_->value(QStringLiteral("windows/Forma")).toByteArray());
 }
 
 void CriteriaWindow::clearCriteria_Click() {

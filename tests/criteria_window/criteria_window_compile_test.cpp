@@ -106,12 +106,11 @@ class CriteriaWindowCompileTest : public QObject {
   }
 
   // An old report never stands behind the message of a compile that made
-  // none; a new report opens beside the criteria, not over them.
+  // none.
   void a_compile_without_a_report_closes_the_old_one() {
     compile("2014", "2023");
     QPointer<SummaryWindow> summary = criteria_->window->summary_window();
     QVERIFY(summary);
-    QVERIFY(!summary->frameGeometry().intersects(criteria_->window->frameGeometry()));
     bool report_visible_behind_message = false;
     criteria_->messages.on_show = [&] { report_visible_behind_message = summary && summary->isVisible(); };
     compile("1990", "1991");

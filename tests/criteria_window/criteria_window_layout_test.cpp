@@ -46,7 +46,7 @@ class CriteriaWindowLayoutTest : public QObject {
   void window_has_its_title_colour_and_size() {
     QCOMPARE(criteria_->window->objectName(), QStringLiteral("Forma"));
     QCOMPARE(criteria_->window->windowTitle(), QStringLiteral("Yardkeep Closeout History - Sort and Summary"));
-    QWidget* client = criteria_->window->centralWidget();
+    auto* client = criteria_->control("client");
     QCOMPARE(client->size(), QSize(449, 462));  // 6735 x 6930 twips
     QCOMPARE(client->palette().color(QPalette::Window), QColor(255, 255, 192));
     QVERIFY(client->autoFillBackground());

@@ -2,6 +2,7 @@
 // the feed list of the default directory, the fixed lists, and what happens
 // when those files are missing. Start-up only reads.
 
+#include <QApplication>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "criteria_window/criteria_window_under_test.h"
+#include "dialogs/window_places.h"
 #include "records/ration_record.h"
 #include "tools/record_writer/record_writer.h"
 #include "tools/sample_operation.h"
@@ -159,6 +161,8 @@ class CriteriaWindowStartupTest : public QObject {
     closeout::sample::write_sample_operation(drive_->path());
     QSettings settings(QString::fromStdString((drive_->path() / "settings.ini").string()), QSettings::IniFormat);
     const QPoint place(120, 90);
+    WindowPlaces places(&settings);
+    qApp->installEventFilter(&places);
     {
       CriteriaWindowUnderTest first(drive_->path(), &settings);
       first.box("Text1(0)")->setText("2016");
@@ -166,10 +170,12 @@ class CriteriaWindowStartupTest : public QObject {
       first.box("Text1(3)")->setText("20");
       first.combo(2)->setEditText("Steers");
       first.combo(5)->setEditText("corn");
+      first.window->show();
       first.window->move(place);
       first.window->close();
     }
     CriteriaWindowUnderTest next(drive_->path(), &settings);
+    next.window->show();
     QCOMPARE(next.box("Text1(0)")->text(), QStringLiteral("2016"));
     QCOMPARE(next.box("Text1(1)")->text(), QString());
     QCOMPARE(next.box("Text1(2)")->text(), QStringLiteral("Dodge City"));
