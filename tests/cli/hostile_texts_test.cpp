@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "cli/report_command.h"
+#include "records/directory_list.h"
 #include "support/data_directory_writer.h"
 #include "fuzz/fuzz_checks.h"
 #include "support/temp_dir.h"
+#include "tools/record_writer/record_writer.h"
 
 namespace closeout {
 namespace {
@@ -84,14 +86,29 @@ TEST_F(HostileTextsTest, TheTextReportIsValidUtf8WhateverTheArgumentsHold) {
 }
 
 TEST_F(HostileTextsTest, JsonIsValidUtf8WithEveryControlByteEscaped) {
+  // A saved directory list whose two texts hold every byte 0x00 to 0x1F.
+  std::string low;
+  std::string high;
+  for (char byte = 0x00; byte <= 0x18; ++byte) low += byte;
+  for (char byte = 0x19; byte <= 0x1F; ++byte) high += byte;
+  std::vector<std::uint8_t> list = record_writer::encode_directory_record(1, low);
+  const std::vector<std::uint8_t> second = record_writer::encode_directory_record(2, high);
+  list.insert(list.end(), second.begin(), second.end());
+  record_writer::write_bytes(drive_.path() / "DEREZEZ" / kDirectoryListFileName, list);
   // An entry from a terminal that is not UTF-8: the lone byte 0xE9.
-  const Output json = run("json", {"--roughage", "\xE9" "20"});
+  const Output json = run("json", {"--roughage", "\xE9" "20", "--saved-directories"});
   ASSERT_EQ(json.status, kExitReport) << json.err;
   EXPECT_TRUE(fuzz::is_valid_utf8(json.out));
   for (char c : json.out) EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\n') << int{c};
   EXPECT_NE(json.out.find("\"\xEF\xBF\xBD" "20\""), std::string::npos) << "the bad byte replaced, the rest kept";
   EXPECT_NE(json.out.find("the figures of lot B\xC3\x89" "AD"), std::string::npos) << json.out;
   EXPECT_NE(json.out.find("C:\\\\PEN \\\"2\\\", NORTH\\nSIDE"), std::string::npos) << json.out;
+  // The NUL, loaded as U+FFFD, is '?' in a box, which holds Windows-1252 only.
+  EXPECT_NE(json.out.find("\"text\": \"?\\u0001\\u0002\\u0003\\u0004\\u0005\\u0006\\u0007\\u0008\\t\\n"
+                          "\\u000b\\u000c\\r\\u000e\\u000f\\u0010\\u0011\\u0012\\u0013\\u0014\\u0015\\u0016\\u0017\\u0018\""),
+            std::string::npos)
+      << json.out;
+  EXPECT_NE(json.out.find("\"text\": \"\\u0019\\u001a\\u001b\\u001c\\u001d\\u001e\\u001f\""), std::string::npos);
 }
 
 TEST_F(HostileTextsTest, CsvFieldsSplitBackExactly) {

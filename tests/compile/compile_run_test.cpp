@@ -259,6 +259,10 @@ TEST_F(CompileRunTest, YearBoxes) {
       {"year 2001", "  2004", RunOutcome::report, {}, 2},       // the last four characters
       // "001 " reads as the number 1: a warning, and the texts compare "001 " <= "1860" <= "2004".
       {" 2001 ", "2004", RunOutcome::report, {start_message}, 3},
+      // Below 1900 warns; 1900 itself does not.
+      {"1899", "1899", RunOutcome::report, {start_message, end_message}, 0},
+      {"1900", "1900", RunOutcome::report, {}, 0},
+      {"1901", "1901", RunOutcome::report, {}, 0},
   };
   for (const Case& c : cases) {
     criteria_.start_year = c.start;

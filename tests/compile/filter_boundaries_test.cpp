@@ -1,8 +1,8 @@
-// The gender, in-weight and month criteria at every boundary, through whole
-// compile runs over one directory of lots. Each lot places a different power
-// of two as its head in, so the run's head-in total names exactly which lots
-// a criterion kept. Both ways of reading a directory (indexed, record by
-// record) are put through every case.
+// The year range, gender, in-weight and month criteria at every boundary,
+// through whole compile runs over one directory of lots. Each lot places a
+// different power of two as its head in, so the run's head-in total names
+// exactly which lots a criterion kept. Both ways of reading a directory
+// (indexed, record by record) are put through every case.
 
 #include <gtest/gtest.h>
 
@@ -172,6 +172,41 @@ TEST_P(FilterBoundariesTest, EveryMonthKeepsTheLotsStartedInIt) {
                                             {"November", {"M11"}},
                                             {"December", {"M12"}},
                                         });
+}
+
+// Years compare as texts, character by character, a beginning of a longer
+// text first: entries of one, two, three and five characters (the last four
+// read) and with a space, against lot years that sort otherwise as numbers.
+// Compared as numbers, every case would keep other lots or warn otherwise.
+TEST_P(FilterBoundariesTest, YearsCompareAsTextsWhateverTheirLength) {
+  write_lots({closed_lot("Y__80", "01/01/  80"), closed_lot("Y0080", "01/01/0080"), closed_lot("Y1899", "01/01/1899"),
+              closed_lot("Y1990", "01/01/1990"), closed_lot("Y2004", "01/01/2004"), closed_lot("Y8000", "01/01/8000")});
+  const std::string start = "Indicate a year to start the summary.";
+  const std::string end = "Indicate a year to end the summary.";
+  struct YearCase {
+    const char* start;
+    const char* end;
+    std::vector<std::string> kept;
+    std::vector<std::string> warnings;
+  };
+  const YearCase cases[] = {
+      {"1990", "80", {"Y1990", "Y2004"}, {end}},  // "80" is after "2004", before "8000"
+      {"1", "1990", {"Y1899", "Y1990"}, {start}},
+      {"199", "200", {"Y1990"}, {start, end}},  // "2004" is after "200"
+      {"10080", "11990", {"Y0080", "Y1899", "Y1990"}, {start}},  // "0080" to "1990"
+      {" 80", "2004", {"Y0080", "Y1899", "Y1990", "Y2004"}, {start}},  // "  80" is before " 80"
+      {"80", "1990", {}, {start, "Only 80 is read: the end year is before the start year"}},
+  };
+  for (const YearCase& c : cases) {
+    SCOPED_TRACE(std::string("years \"") + c.start + "\" to \"" + c.end + "\"");
+    Criteria criteria = criteria_;
+    criteria.start_year = c.start;
+    criteria.end_year = c.end;
+    const CompileResult result = run_compile(criteria, env_);
+    EXPECT_EQ(result.year_warnings, c.warnings);
+    EXPECT_EQ(result.outcome, c.kept.empty() ? RunOutcome::no_lots : RunOutcome::report) << result.message;
+    EXPECT_EQ(lots_of(result.totals.head_in), c.kept);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothReadStrategies, FilterBoundariesTest,

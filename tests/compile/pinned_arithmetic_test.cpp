@@ -181,6 +181,29 @@ TEST_P(PinnedArithmeticTest, SalesAreAddedLotByLotEachInFileOrder) {
   EXPECT_EQ(whole(result.totals.market_head), 3);
 }
 
+// The closing sum is (closing figure 1 + closing figure 3) + closing figure 2
+// in doubles, where 1e20 + 1 rounds back to 1e20. Lot A (1 head) sums to 0
+// only in that order, not as (1 + 2) + 3; lot B (2 head) not as (2 + 3) + 1;
+// lot C (4 head) sums to 1, open, where either other order gives 0.
+TEST_P(PinnedArithmeticTest, ClosingSumAddsFigure3BeforeFigure2) {
+  struct Case {
+    const char* lot;
+    float figure_1, figure_2, figure_3;
+  };
+  const Case cases[] = {{"A", 1e20f, -1e20f, 1}, {"B", 1, 1e20f, -1e20f}, {"C", 1e20f, 1, -1e20f}};
+  DataDirectoryFiles files;
+  for (const Case& c : cases) {
+    files.lots.push_back(closed_lot(c.lot));
+    files.lots.back().head_in = std::int32_t{1} << (files.lots.size() - 1);
+    files.lots.back().closing_figure_1 = c.figure_1;
+    files.lots.back().closing_figure_2 = c.figure_2;
+    files.lots.back().closing_figure_3 = c.figure_3;
+  }
+  const CompileResult result = run(files);
+  ASSERT_EQ(result.outcome, RunOutcome::report) << result.message;
+  EXPECT_EQ(result.totals.head_in, 3) << "A and B closed, C open";
+}
+
 // Grade counts are signed 16-bit numbers; sums of them go past 16 bits and
 // stay exact (no wrap, no saturation).
 TEST_P(PinnedArithmeticTest, GradeCountsAtTheSixteenBitLimitsAreSummedExactly) {

@@ -64,5 +64,25 @@ TEST(CsvRendererTest, QuotesFieldsThatASpreadsheetWouldSplit) {
   EXPECT_NE(csv.find("For Years:,\"2003,\"\"x\"\" -  2005\"\r\n"), std::string::npos);
 }
 
+// Each reason to quote on its own, so that no other reason in the same field
+// hides a lost one: a comma, a quote, a CR, an LF, a space at either end.
+TEST(CsvRendererTest, EachReasonToQuoteOnItsOwn) {
+  struct Case {
+    const char* field;
+    const char* row;
+  };
+  const Case cases[] = {
+      {"Smith, TX", "Origin:,\"Smith, TX\"\r\n"},
+      {"6\" steers", "Origin:,\"6\"\" steers\"\r\n"},
+      {"A\rB", "Origin:,\"A\rB\"\r\n"},
+      {"A\nB", "Origin:,\"A\nB\"\r\n"},
+      {" Smith", "Origin:,\" Smith\"\r\n"},
+      {"Smith ", "Origin:,\"Smith \"\r\n"},
+      {"Smith TX", "Origin:,Smith TX\r\n"},  // a space inside is no reason
+      {"", "Origin:,\r\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(csv_row({"Origin:", c.field}), c.row);
+}
+
 }  // namespace
 }  // namespace closeout

@@ -19,6 +19,22 @@ TEST(JsonWriterTest, EscapesTextsAndReplacesBadUtf8) {
             "  \"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"\n]\n");
 }
 
+// Every byte below 0x20 must be escaped for the document to be valid; the
+// space is the first byte written as it is.
+TEST(JsonWriterTest, EveryControlByteIsEscaped) {
+  const char* const escaped[] = {
+      "\\u0000", "\\u0001", "\\u0002", "\\u0003", "\\u0004", "\\u0005", "\\u0006", "\\u0007",
+      "\\u0008", "\\t",     "\\n",     "\\u000b", "\\u000c", "\\r",     "\\u000e", "\\u000f",
+      "\\u0010", "\\u0011", "\\u0012", "\\u0013", "\\u0014", "\\u0015", "\\u0016", "\\u0017",
+      "\\u0018", "\\u0019", "\\u001a", "\\u001b", "\\u001c", "\\u001d", "\\u001e", "\\u001f",
+      " "};
+  for (int byte = 0; byte <= 0x20; ++byte) {
+    JsonWriter json;
+    json.string(std::string(1, static_cast<char>(byte)));
+    EXPECT_EQ(json.text(), std::string("\"") + escaped[byte] + "\"\n") << "byte " << byte;
+  }
+}
+
 TEST(JsonWriterTest, NumbersAndNesting) {
   JsonWriter json;
   json.begin_object();
