@@ -12,6 +12,7 @@
 #include "dialogs/save_file_chooser.h"
 
 int main(int argc, char** argv) {
+  if (answered_help(argc, argv)) return 0;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("closeout-history"));
   const ProgramOptions options = parse_program_options(app);
