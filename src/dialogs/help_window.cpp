@@ -43,8 +43,6 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
   setObjectName(QStringLiteral("helpWindow"));
   setWindowTitle(QStringLiteral("Yardkeep Closeout History - Help"));
   browser_->setObjectName(QStringLiteral("guide"));
-  browser_->setOpenLinks(true);
-  browser_->setOpenExternalLinks(false);
   browser_->setHtml(guide_html());
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -63,10 +61,10 @@ void HelpWindow::show_section(const QString& section) {
 }
 
 HelpWindow* show_help(const QString& section) {
+  // Closing only hides it: the next Help shows the same window again.
   static QPointer<HelpWindow> window;
   if (!window) {
     window = new HelpWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose);
     window->setAttribute(Qt::WA_QuitOnClose, false);
   }
   window->show();
