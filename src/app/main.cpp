@@ -14,6 +14,7 @@
 #include "dialogs/window_places.h"
 
 int main(int argc, char** argv) {
+  if (answered_help(argc, argv)) return 0;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("closeout-history"));
   QApplication::setOrganizationName(QStringLiteral("Closeout History"));

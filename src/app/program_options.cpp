@@ -5,39 +5,75 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
-ProgramOptions parse_program_options(const QCoreApplication& app) {
+namespace {
+
+// The program's options, for parsing and for --help alike.
+struct OptionParser {
+  OptionParser() {
+    parser.setApplicationDescription(QStringLiteral(
+        "Compiles the Lot History Summary Report from Yardkeep data directories.\n"
+        "The data files are only read; the one file written is the list of further\n"
+        "directories, dirfiles.ybx, in the default directory (C:\\DEREZEZ).\n"
+        "The Help command of the window opens the user's guide."));
+    parser.addHelpOption();
+    screenshots.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(drive);
+    parser.addOption(screenshots);
+  }
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("Compiles the Lot History Summary Report from Yardkeep data directories."));
-  const QCommandLineOption help = parser.addHelpOption();
-  const QCommandLineOption drive(QStringList{QStringLiteral("drive")},
+  const QCommandLineOption drive{QStringList{QStringLiteral("drive")},
                                  QStringLiteral("Use FOLDER for drive letter X in directory names "
                                                 "(default: C is the home folder)."),
-                                 QStringLiteral("X=FOLDER"));
-  QCommandLineOption screenshots(QStringLiteral("screenshot-dir"),
+                                 QStringLiteral("X=FOLDER")};
+  QCommandLineOption screenshots{QStringLiteral("screenshot-dir"),
                                  QStringLiteral("Save screenshots of both windows into DIR and quit."),
-                                 QStringLiteral("DIR"));
-  screenshots.setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOption(drive);
-  parser.addOption(screenshots);
+                                 QStringLiteral("DIR")};
+};
+
+bool asks_for_help(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--") == 0) return false;
+    for (const char* help : {"-h", "--help", "-?"}) {
+      if (std::strcmp(argv[i], help) == 0) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool answered_help(int argc, char** argv) {
+  if (!asks_for_help(argc, argv)) return false;
+  // A core application names the program in the usage line and needs no display.
+  QCoreApplication core(argc, argv);
+  OptionParser options;
+  std::fputs(qPrintable(options.parser.helpText()), stdout);
+  std::fflush(stdout);
+  return true;
+}
+
+ProgramOptions parse_program_options(const QCoreApplication& app) {
+  OptionParser options;
+  QCommandLineParser& parser = options.parser;
   const auto fail = [&app](const QString& problem) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(app.applicationName()), qPrintable(problem));
     std::exit(2);
   };
   if (!parser.parse(app.arguments())) fail(parser.errorText());
-  if (parser.isSet(help)) parser.showHelp(0);
+  if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
   if (!parser.positionalArguments().isEmpty()) {
     fail(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
   }
 
-  ProgramOptions options;
-  for (const QString& value : parser.values(drive)) {
-    const closeout::Status status = options.drives.add(value.toStdString());
+  ProgramOptions result;
+  for (const QString& value : parser.values(options.drive)) {
+    const closeout::Status status = result.drives.add(value.toStdString());
     if (!status.ok()) {
       fail(QStringLiteral("--drive %1: %2").arg(value, QString::fromStdString(status.message())));
     }
   }
-  options.screenshot_dir = parser.value(screenshots);
-  return options;
+  result.screenshot_dir = parser.value(options.screenshots);
+  return result;
 }

@@ -15,6 +15,11 @@ struct ProgramOptions {
   QString screenshot_dir;
 };
 
+// Prints the usage and options and returns true when the command line asks
+// for them (-h, --help, -?): called before the QApplication, so that it
+// answers where there is no display.
+bool answered_help(int argc, char** argv);
+
 // Parses the application's arguments; prints the problem and exits with
 // status 2 on a bad command line (and with 0 after --help).
 ProgramOptions parse_program_options(const QCoreApplication& app);

@@ -52,4 +52,10 @@ std::string_view group_key_caption(GroupKey key) {
   return "";
 }
 
+std::string group_heading(GroupKey key, std::string_view group) {
+  std::string heading(group);
+  if (key == GroupKey::in_weight && group != kNoGroup && group != kAllGroup) heading += " lb";
+  return heading;
+}
+
 }  // namespace closeout

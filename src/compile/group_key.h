@@ -32,4 +32,8 @@ inline constexpr std::string_view kNoGroup = "(none)";
 // The column of every lot together: the report's own figures.
 inline constexpr std::string_view kAllGroup = "All";
 
+// A group as a breakdown's column heading: an in-weight class with its unit
+// ("400 lb"), every other group as shown.
+std::string group_heading(GroupKey key, std::string_view group);
+
 }  // namespace closeout

@@ -36,6 +36,7 @@
 #include "criteria_window/text_box.h"
 #include "criteria_window/twips.h"
 #include "criteria_window/year_completion.h"
+#include "dialogs/help_window.h"
 #include "dialogs/message_boxes.h"
 #include "dialogs/save_file_chooser.h"
 #include "dialogs/window_places.h"
@@ -435,9 +436,7 @@ void CriteriaWindow::report_problems(const closeout::CompileResult& result) {
   if (!parts.isEmpty()) messages_.show(QString::fromLatin1(kAttention), parts.join(u'\n'));
 }
 
-void CriteriaWindow::help_Click() {
-  messages_.show(QString::fromLatin1(kHelpTitle), QString::fromLatin1(general_help_text()));
-}
+void CriteriaWindow::help_Click() { show_help(); }
 
 void CriteriaWindow::Label1_Click(int index) {
   if (const char* text = caption_help_text(index)) {

@@ -2,15 +2,6 @@
 
 #include <array>
 
-const char* general_help_text() {
-  return "Provide the inputs that you wish to sort data to build the report.  Note that only a "
-         "starting year and an ending year are required.  Select the caption in front of the "
-         "input box to explain the sort item.  The inputs at the bottom of the page are for "
-         "indicating other directories on your hard drive that have Yardkeeping data to include "
-         "in summary.  The DEREZEZ directory is included by default in all summaries and does "
-         "not need to be listed.";
-}
-
 const char* caption_help_text(int index) {
   static constexpr std::array<const char*, 12> kTexts = {
       "Indicate the year with 4 digets to start the summary.",

@@ -1,9 +1,8 @@
 #pragma once
-// What the Help command and a click on a criterion's caption say.
+// What a click on a criterion's caption says (the Help command opens the
+// user's guide, dialogs/help_window.h).
 
 inline constexpr const char* kHelpTitle = "YKP - History";
-
-const char* general_help_text();
 
 // The explanation for the caption Label1(index), or nullptr for a caption
 // that has none (the market-data note) or an index that is no caption.

@@ -97,7 +97,7 @@ AnalysisTable breakdown_table(const Breakdown& breakdown, const std::string& rou
   std::vector<std::array<const Figure*, kTableFigures>> columns;
   figures.reserve(breakdown.groups.size());
   for (const BreakdownGroup& group : breakdown.groups) {
-    header.push_back(group.key);
+    header.push_back(group_heading(breakdown.by, group.key));
     figures.push_back(group_figures(group.tally, roughage_entry));
     columns.push_back(figures_in_table_order(figures.back()));
   }

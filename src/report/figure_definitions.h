@@ -1,8 +1,9 @@
 #pragma once
 // The "Definitions" page: what every figure of the report, the breakdowns
-// and the lot lists is, its formula in words, and how the breakdowns group
-// the lots. The command line prints it (--definitions); the desktop program
-// shows it as help.
+// and the lot lists means, in a feedlot manager's words and with its unit,
+// and how the breakdowns group the lots. The command line prints it
+// (--definitions); the desktop program shows it in its Definitions view and
+// its user's guide.
 
 #include <string>
 #include <string_view>
@@ -17,6 +18,11 @@ struct FigureDefinition {
 
 // "Lots Included:", "Head In:", "Head Sold:", then every figure in table order.
 const std::vector<FigureDefinition>& figure_definitions();
+
+// The words before the figures and those after them, on how breakdowns
+// and thirds group the lots.
+std::string_view definitions_introduction();
+std::string_view definitions_of_groups();
 
 // The whole page as text, lines at most 78 characters wide.
 std::string definitions_text();

@@ -82,7 +82,7 @@ using test_support::ProgramRun;
 // permissions apply to it.
 ProgramRun run_program(std::vector<std::string> args, const std::filesystem::path& directory,
                        const std::filesystem::path& scratch, const std::vector<std::string>& environment = {}) {
-  return test_support::run_program(std::move(args), scratch, {directory, environment, true});
+  return test_support::run_program(std::move(args), scratch, {directory, environment, true, {}});
 }
 
 // Drive C: the default directory lists PEN2 (all files), Pen3 (copied from

@@ -1,5 +1,5 @@
 // Data entry in the criteria window: year completion, selection on focus,
-// the help texts and Quit.
+// the help texts, the user's guide and Quit.
 
 #include <QAction>
 #include <QApplication>
@@ -10,9 +10,13 @@
 #include <QUrl>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 
 #include "criteria_window/criteria_window_under_test.h"
+#include "dialogs/help_window.h"
 #include "support/temp_dir.h"
 
 using closeout::test_support::TempDir;
@@ -22,6 +26,21 @@ namespace {
 const QString kAttention = QStringLiteral("Attention!");
 const QString kHelpTitle = QStringLiteral("YKP - History");
 const QString kYearTooLong = QStringLiteral("Indicate the year to start the historical summary.");
+
+// The cursor at the heading of a section of the guide, or a null one.
+QTextCursor section_heading(QTextDocument* document, const QString& title) {
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() == 2 && block.text() == title) return QTextCursor(block);
+  }
+  return {};
+}
+
+HelpWindow* open_help_window() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* help = qobject_cast<HelpWindow*>(widget); help && help->isVisible()) return help;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -35,6 +54,7 @@ class CriteriaWindowInputTest : public QObject {
     QVERIFY(criteria_->show_active());
   }
   void cleanup() {
+    if (HelpWindow* help = open_help_window()) help->close();
     criteria_.reset();
     drive_.reset();
   }
@@ -136,16 +156,46 @@ class CriteriaWindowInputTest : public QObject {
     QCOMPARE(origin->selectedText(), QStringLiteral("Nebraska"));
   }
 
-  void help_command_shows_the_general_text() {
+  // Help opens the user's guide, a window of its own, with a section for
+  // each thing a user asks about; its contents lead to the sections.
+  void help_command_opens_the_users_guide() {
     criteria_->choose("help");
-    QCOMPARE(criteria_->messages.shown.size(), 1u);
-    QCOMPARE(criteria_->messages.shown[0].title, kHelpTitle);
-    QVERIFY(criteria_->messages.shown[0].text.startsWith(
-        "Provide the inputs that you wish to sort data to build the report.  Note that only a "
-        "starting year and an ending year are required.  Select the caption"));
-    QVERIFY(criteria_->messages.shown[0].text.endsWith(
-        "The DEREZEZ directory is included by default in all summaries and does not need to be "
-        "listed."));
+    QVERIFY(criteria_->messages.shown.empty());
+    HelpWindow* help = open_help_window();
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    auto* guide = help->findChild<QTextBrowser*>("guide");
+    QVERIFY(guide);
+    const QString text = guide->toPlainText();
+    const QStringList sections = {"Making a report", "The boxes of the criteria window", "Commands",
+                                  "The views: Breakdown, Lots, Trends, Thirds, Definitions",
+                                  "What the figures mean", "Where the data is read from", "What is never changed"};
+    // What each box does, the views, the figures, the directories, the files.
+    for (const char* fact :
+         {"Year Starting:", "Lot/Cattle Origin:", "Diet Roughage %:", "Facility:", "Age Started:", "Gender:",
+          "Breed Type:", "In-Weight:", "Month:", "Ref. Feed:", "The directory boxes at the bottom", "Group by",
+          "Thirds by return per head", "Double-click a lot", "Breakeven $/CWT:", "It leaves the cattle out",
+          "Head Sold:", "every head the lots' closeouts record as sold", "C:\\DEREZEZ", "--drive C=/some/folder",
+          "never changes, creates or deletes", "dirfiles.ybx"}) {
+      QVERIFY2(text.contains(QLatin1String(fact), Qt::CaseInsensitive), fact);
+    }
+
+    for (const QString& section : sections) {
+      guide->verticalScrollBar()->setValue(0);
+      QTextCursor link = guide->document()->find(section);  // the contents line
+      QVERIFY(!link.isNull());
+      link.setPosition(link.selectionStart() + 1);
+      QTest::mouseClick(guide->viewport(), Qt::LeftButton, {}, guide->cursorRect(link).center());
+      const QTextCursor heading = section_heading(guide->document(), section);
+      QVERIFY2(!heading.isNull(), qPrintable(section));
+      QVERIFY2(guide->viewport()->rect().contains(guide->cursorRect(heading)), qPrintable(section));
+      QVERIFY2(guide->verticalScrollBar()->value() > 0, qPrintable(section));
+    }
+
+    criteria_->choose("help");  // the same guide, not a second one
+    QCOMPARE(open_help_window(), help);
+    QTest::keyClick(guide, Qt::Key_Escape);
+    QTRY_VERIFY(!help->isVisible());
   }
 
   void clicking_a_caption_explains_it_data() {

@@ -137,6 +137,20 @@ TEST_F(AnalysisOutputTest, EachFormatIsTheReportsDocumentWithTheTablesAfter) {
             std::string::npos);
 }
 
+// In-weight classes are pounds a head: the tables say so; JSON keeps the
+// classes' names, as the criteria name them.
+TEST_F(AnalysisOutputTest, InWeightColumnsSayPounds) {
+  const AnalysisTable table =
+      breakdown_table(*result_.analysis.breakdown(GroupKey::in_weight), result_.criteria.diet_roughage);
+  EXPECT_EQ(table.header(), (std::vector<std::string>{"In-weight", "400 lb", "600 lb", "700 lb", "800 lb", "900 lb",
+                                                      "1000 lb", "(none)", "All"}));
+  const std::string text = render_analysis_text(result_, GroupKey::in_weight, false);
+  EXPECT_NE(text.find("\nIn-weight  "), std::string::npos) << text;
+  EXPECT_NE(text.find("  400 lb  "), std::string::npos) << text;
+  EXPECT_NE(render_analysis_csv(result_, GroupKey::in_weight, false).find(",400 lb,600 lb,"), std::string::npos);
+  EXPECT_NE(render_analysis_json(result_, GroupKey::in_weight, false).find("\"key\": \"400\","), std::string::npos);
+}
+
 TEST(FigureDefinitionsTest, EveryFigureOfTheTablesIsDefined) {
   std::vector<std::string> defined;
   for (const FigureDefinition& definition : figure_definitions()) defined.emplace_back(definition.label);

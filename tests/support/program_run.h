@@ -21,6 +21,7 @@ struct ProgramOptions {
   std::filesystem::path directory;       // where it starts; the test's own when empty
   std::vector<std::string> environment;  // variables set on top of the test's own
   bool as_nobody = false;                // as root, run it as nobody so that permissions hold
+  std::vector<std::string> unset;        // names of the test's own variables left out
 };
 
 // Runs args[0] with args, standard input from /dev/null and its output kept

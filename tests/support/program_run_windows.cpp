@@ -36,8 +36,8 @@ std::wstring quoted(const std::wstring& arg) {
   return out + L"\"";
 }
 
-// The test's environment with `extra` ("NAME=value") on top, as a block.
-std::wstring environment_block(const std::vector<std::string>& extra) {
+// The test's environment less `unset`, with `extra` ("NAME=value") on top, as a block.
+std::wstring environment_block(const std::vector<std::string>& extra, const std::vector<std::string>& unset) {
   struct NoCase {
     bool operator()(const std::wstring& a, const std::wstring& b) const { return _wcsicmp(a.c_str(), b.c_str()) < 0; }
   };
@@ -49,6 +49,7 @@ std::wstring environment_block(const std::vector<std::string>& extra) {
     if (equals != std::wstring::npos) variables[text.substr(0, equals)] = text.substr(equals + 1);
   }
   if (own != nullptr) ::FreeEnvironmentStringsW(own);
+  for (const std::string& name : unset) variables.erase(widen(name));
   for (const std::string& entry : extra) {
     const std::wstring text = widen(entry);
     const std::size_t equals = text.find(L'=');
@@ -83,7 +84,7 @@ ProgramRun run_program(std::vector<std::string> args, const std::filesystem::pat
   const std::filesystem::path program = std::filesystem::absolute(path_from_utf8(args.at(0)));
   std::wstring command_line = quoted(program.native());
   for (std::size_t i = 1; i < args.size(); ++i) command_line += L" " + quoted(widen(args[i]));
-  std::wstring environment = environment_block(options.environment);
+  std::wstring environment = environment_block(options.environment, options.unset);
   // As root on Linux, as_nobody drops to nobody; Windows has no such user to be.
 
   const HANDLE null_in = inheritable(L"NUL", GENERIC_READ, OPEN_EXISTING);
