@@ -62,18 +62,18 @@ const std::vector<FigureDefinition>& figure_definitions() {
        "Wt./ Head, so the two can differ."},
       {"Purchase $/Head:", "$ a head: what the cattle cost to buy."},
       {"Purchase $/CWT:", "$ a hundredweight: what the cattle cost to buy per 100 lb of purchase weight."},
-      {"Death %:", "%: the head that died, as a percent of Head In."},
+      {"Death %:", "Percent: the head that died, as a percent of Head In."},
       {"Purchase Wt./ Head:", "lb a head: the weight the cattle were bought at."},
       {"Realizer %:",
-       "%: the head sold as realizers (pulled from the lot and sold early for what they bring), as a "
+       "Percent: the head sold as realizers (pulled from the lot and sold early for what they bring), as a "
        "percent of Head In."},
       {"Market Wt./ Head:",
        "lb a head: the average live weight of the head sold in the market sales recorded for the lots."},
       {"Percent Choice:",
-       "%: of the head quality graded in those market sales, the share that graded Choice or better."},
-      {"Percent YG 4 & 5:", "%: of the head yield graded in those market sales, the share of yield grade 4 or 5."},
+       "Percent: of the head quality graded in those market sales, the share that graded Choice or better."},
+      {"Percent YG 4 & 5:", "Percent: of the head yield graded in those market sales, the share of yield grade 4 or 5."},
       {"Percent Dress:",
-       "%: carcass weight as a percent of live weight, averaged over the carcasses of the market sales "
+       "Percent: carcass weight as a percent of live weight, averaged over the carcasses of the market sales "
        "that recorded a dressing percent."},
       {"ADG (lbs/day):",
        "lb a head a day: average daily gain, the lots' weight gain over their head days (the days on feed "
@@ -103,7 +103,7 @@ const std::vector<FigureDefinition>& figure_definitions() {
       {"Lbs./Lb.Gain:", "lb of the reference feed fed per lb of gain."},
       {"Return/ Hd.-in:", "$ a head: income less total cost (cattle and keep); negative for a loss."},
       {"Return on Investment(%):",
-       "%: income less total cost, as a percent of total cost (cattle and keep); negative for a loss."},
+       "Percent: income less total cost, as a percent of total cost (cattle and keep); negative for a loss."},
       {"Cost of Gain $/CWT:", "$ per 100 lb gained: the keep over the gain x 100, without the cattle."},
       {"Breakeven incl. Purchase $/CWT:",
        "$ per 100 lb out: (purchase cost + keep) over the out weight (purchase weight + gain) x 100, the "
