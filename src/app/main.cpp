@@ -9,6 +9,7 @@
 #include "app/screenshot_tour.h"
 #include "criteria_window/criteria_window.h"
 #include "dialogs/message_boxes.h"
+#include "dialogs/print_dialogs.h"
 #include "dialogs/save_file_chooser.h"
 
 int main(int argc, char** argv) {
@@ -21,10 +22,11 @@ int main(int argc, char** argv) {
   if (touring) messages = std::make_unique<ConsoleMessageBoxes>();
   else messages = std::make_unique<DialogMessageBoxes>();
   DialogSaveFileChooser files;
+  DialogPrintDialogs prints;
   closeout::CompileEnvironment environment;
   environment.drives = options.drives;
 
-  CriteriaWindow window(environment, *messages, files);
+  CriteriaWindow window(environment, *messages, files, prints);
   window.show();
   if (touring) start_screenshot_tour(window, options.screenshot_dir);
   return QApplication::exec();

@@ -129,8 +129,8 @@ char locale_decimal_separator() {
 }  // namespace
 
 CriteriaWindow::CriteriaWindow(closeout::CompileEnvironment environment, MessageBoxes& messages,
-                               SaveFileChooser& files, QWidget* parent)
-    : QMainWindow(parent), environment_(std::move(environment)), messages_(messages), files_(files) {
+                               SaveFileChooser& files, PrintDialogs& prints, QWidget* parent)
+    : QMainWindow(parent), environment_(std::move(environment)), messages_(messages), files_(files), prints_(prints) {
   setObjectName(QStringLiteral("Forma"));  // the form its control names (Text1(0), ...) belong to
   setWindowTitle(QStringLiteral("Yardkeep Closeout History - Sort and Summary"));
   build_menu();
@@ -343,7 +343,7 @@ void CriteriaWindow::show_choices(const closeout::Criteria& applied) {
 
 void CriteriaWindow::show_report(const closeout::CompileResult& run) {
   if (!summary_) {
-    summary_ = new SummaryWindow(messages_, files_);
+    summary_ = new SummaryWindow(messages_, files_, prints_);
     summary_->setAttribute(Qt::WA_DeleteOnClose);
   }
   summary_->show_report(run, locale_decimal_separator());

@@ -14,6 +14,7 @@
 
 class CaptionLabel;
 class MessageBoxes;
+class PrintDialogs;
 class QComboBox;
 class QLabel;
 class SaveFileChooser;
@@ -25,7 +26,7 @@ class CriteriaWindow : public QMainWindow {
  public:
   // Fills the window from the default data directory before it is shown.
   CriteriaWindow(closeout::CompileEnvironment environment, MessageBoxes& messages,
-                 SaveFileChooser& files, QWidget* parent = nullptr);
+                 SaveFileChooser& files, PrintDialogs& prints, QWidget* parent = nullptr);
   ~CriteriaWindow() override;
 
   // The criteria as the controls hold them now.
@@ -63,6 +64,7 @@ class CriteriaWindow : public QMainWindow {
   closeout::CompileEnvironment environment_;
   MessageBoxes& messages_;
   SaveFileChooser& files_;
+  PrintDialogs& prints_;
   std::array<TextBox*, 4> text1_{};
   std::array<TextBox*, 17> text2_{};
   std::array<QComboBox*, 7> combo1_{};

@@ -15,7 +15,7 @@ struct CriteriaWindowUnderTest {
   explicit CriteriaWindowUnderTest(const std::filesystem::path& drive_c) {
     closeout::CompileEnvironment environment;
     environment.drives.set('C', drive_c);
-    window = std::make_unique<CriteriaWindow>(environment, messages, files);
+    window = std::make_unique<CriteriaWindow>(environment, messages, files, prints);
   }
 
   template <typename Control = QWidget>
@@ -36,5 +36,6 @@ struct CriteriaWindowUnderTest {
 
   RecordingMessageBoxes messages;
   ScriptedSaveFileChooser files;
+  ScriptedPrintDialogs prints;
   std::unique_ptr<CriteriaWindow> window;  // last: goes before the seams it uses
 };

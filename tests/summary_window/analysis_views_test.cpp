@@ -82,7 +82,7 @@ class AnalysisViewsTest : public QObject {
   void init() {
     messages_.shown.clear();
     files_.asked.clear();
-    window_ = new SummaryWindow(messages_, files_);
+    window_ = new SummaryWindow(messages_, files_, prints_);
     window_->setAttribute(Qt::WA_DeleteOnClose);
     window_->show_report(result_, '.');
     window_->show();
@@ -298,6 +298,7 @@ class AnalysisViewsTest : public QObject {
   closeout::CompileResult result_;
   RecordingMessageBoxes messages_;
   ScriptedSaveFileChooser files_;
+  ScriptedPrintDialogs prints_;
   QPointer<SummaryWindow> window_;
 };
 
