@@ -41,9 +41,10 @@ std::pair<int, int> pages_chosen(const QPrinter& printer) {
 
 // Why the chosen printer cannot print now, or "".
 QString refusal(const QPrinter& printer, const QString& subject, const QString& keep_copy) {
-  if (printer.outputFormat() != QPrinter::NativeFormat) return {};
+  // Without a printer, QPrinter writes a PDF, to no file unless one was chosen.
+  if (printer.outputFormat() != QPrinter::NativeFormat && !printer.outputFileName().isEmpty()) return {};
   const QPrinterInfo info = QPrinterInfo::printerInfo(printer.printerName());
-  if (info.isNull()) {
+  if (info.isNull() || printer.outputFormat() != QPrinter::NativeFormat) {
     return QStringLiteral("%1 was not printed: no default printer is installed. %2").arg(subject, keep_copy);
   }
   if (info.state() == QPrinter::Error) {
