@@ -23,11 +23,13 @@ Printout headed(const closeout::CompileResult& run, const QString& name, char de
   Printout printout;
   printout.name = name;
   printout.heading = text_lines(closeout::heading_lines(run), decimal_separator) + trace_lines(run, made);
-  const closeout::OperatorHeading operator_heading = closeout::operator_heading(run.operator_record);
-  printout.running_heading = QStringLiteral("%1 - %2 - For Years: %3 - %4 - made %5")
-                                 .arg(name, QString::fromStdString(operator_heading.name),
-                                      QString::fromStdString(run.criteria.start_year),
-                                      QString::fromStdString(run.criteria.end_year), made_text(made));
+  QStringList running = {name, QString::fromStdString(closeout::operator_heading(run.operator_record).name),
+                         QStringLiteral("For Years: %1 - %2")
+                             .arg(QString::fromStdString(run.criteria.start_year),
+                                  QString::fromStdString(run.criteria.end_year)),
+                         QStringLiteral("made ") + made_text(made)};
+  running.removeAll(QString());  // an operator record without a name
+  printout.running_heading = running.join(QStringLiteral(" - "));
   return printout;
 }
 

@@ -198,11 +198,13 @@ class PageFiller {
 };
 
 // A piece of a table: its heading starts on the page it begins on, and again
-// on every page it goes on to; it starts a page of its own when it would fit
-// there whole but not here.
-void add_table_piece(const TableText& piece, PageFiller* pages) {
+// on every page it goes on to. A piece carried over starts a page of its own
+// when it would fit there whole but not here; the first follows its title.
+void add_table_piece(const TableText& piece, bool carried_over, PageFiller* pages) {
   const int height = static_cast<int>(piece.heading.size() + piece.rows.size());
-  if (!pages->at_top() && height > pages->room() && height <= pages->room_of_new_page()) pages->new_page();
+  if (carried_over && !pages->at_top() && height > pages->room() && height <= pages->room_of_new_page()) {
+    pages->new_page();
+  }
   if (pages->room() < piece.heading.size() + 1) pages->new_page();
   for (const QString& line : piece.heading) pages->add(line);
   for (const QString& row : piece.rows) {
@@ -264,7 +266,7 @@ PrintedPages lay_out_pages(const Printout& printout, QPagedPaintDevice* device) 
     }
     for (std::size_t p = 0; p < pieces.size(); ++p) {
       if (p > 0 && !pages.at_top()) pages.add(QString());
-      add_table_piece(table_text(*block.table, pieces[p]), &pages);
+      add_table_piece(table_text(*block.table, pieces[p]), p > 0, &pages);
     }
   }
   return {grid.font, pages.take()};

@@ -430,6 +430,7 @@ class AnalysisViewsTest : public QObject {
         closeout::breakdown_table(*run.analysis.breakdown(closeout::GroupKey::year), run.criteria.diet_roughage);
     const QString key = text_of(expected.header()[0]);
     QMap<QString, QStringList> found;  // the cells after each row's label, page after page
+    QString last_heading;              // a piece's heading is repeated on each page it goes on to
     for (int page = 1; page <= pages; ++page) {
       const QString text = pdf_page_text(prints_.pdf, page);
       QVERIFY2(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)), qPrintable(text));
@@ -441,7 +442,9 @@ class AnalysisViewsTest : public QObject {
         const QString trimmed = line.trimmed();
         if (trimmed == QStringLiteral("Breakdown: Year started")) in_table = true;
         if (!in_table) continue;
-        if (trimmed.startsWith(key)) found[key] << trimmed.mid(key.size()).split(u' ', Qt::SkipEmptyParts);
+        if (trimmed.startsWith(key) && trimmed.simplified() != std::exchange(last_heading, trimmed.simplified())) {
+          found[key] << trimmed.mid(key.size()).split(u' ', Qt::SkipEmptyParts);
+        }
         for (std::size_t r = 0; r < expected.rows(); ++r) {
           const QString label = text_of(expected.cell(r, 0));
           if (trimmed.startsWith(label)) found[label] << trimmed.mid(label.size()).split(u' ', Qt::SkipEmptyParts);
