@@ -13,7 +13,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -385,9 +384,8 @@ class AnalysisViewsTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QString, subject);
     action(name.toLatin1().constData())->trigger();
-    QWidget* view = QApplication::activeWindow();
     AnalysisViews* views = window_->analysis_views();
-    view = name == "breakdown" ? static_cast<QWidget*>(views->breakdown_view())
+    QWidget* view = name == "breakdown" ? static_cast<QWidget*>(views->breakdown_view())
            : name == "lots"    ? static_cast<QWidget*>(views->lots_view())
                                : static_cast<QWidget*>(views->trends_view());
     QVERIFY(QTest::qWaitForWindowExposed(view));
