@@ -10,6 +10,7 @@
 #include "app/screenshot_tour.h"
 #include "criteria_window/criteria_window.h"
 #include "dialogs/message_boxes.h"
+#include "dialogs/print_dialogs.h"
 #include "dialogs/save_file_chooser.h"
 #include "dialogs/window_places.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   if (touring) messages = std::make_unique<ConsoleMessageBoxes>();
   else messages = std::make_unique<DialogMessageBoxes>();
   DialogSaveFileChooser files;
+  DialogPrintDialogs prints;
   closeout::CompileEnvironment environment;
   environment.drives = options.drives;
 
@@ -34,7 +36,7 @@ int main(int argc, char** argv) {
   QSettings* memory = touring ? nullptr : &settings;
   WindowPlaces places(memory);
   app.installEventFilter(&places);
-  CriteriaWindow window(environment, *messages, files, memory);
+  CriteriaWindow window(environment, *messages, files, prints, memory);
   window.show();
   if (touring) start_screenshot_tour(window, options.screenshot_dir);
   return QApplication::exec();

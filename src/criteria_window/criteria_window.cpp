@@ -141,11 +141,13 @@ char locale_decimal_separator() {
 }  // namespace
 
 CriteriaWindow::CriteriaWindow(closeout::CompileEnvironment environment, MessageBoxes& messages,
-                               SaveFileChooser& files, QSettings* settings, QWidget* parent)
+                               SaveFileChooser& files, PrintDialogs& prints, QSettings* settings,
+                               QWidget* parent)
     : QMainWindow(parent),
       environment_(std::move(environment)),
       messages_(messages),
       files_(files),
+      prints_(prints),
       settings_(settings) {
   setObjectName(QStringLiteral("Forma"));  // the form its control names (Text1(0), ...) belong to
   setWindowTitle(QStringLiteral("Yardkeep Closeout History - Sort and Summary"));
@@ -394,7 +396,7 @@ void CriteriaWindow::show_choices(const closeout::Criteria& applied) {
 
 void CriteriaWindow::show_report(const closeout::CompileResult& run) {
   if (!summary_) {
-    summary_ = new SummaryWindow(messages_, files_);
+    summary_ = new SummaryWindow(messages_, files_, prints_);
     summary_->setAttribute(Qt::WA_DeleteOnClose);
   }
   summary_->show_report(run, locale_decimal_separator());

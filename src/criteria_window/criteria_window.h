@@ -14,6 +14,7 @@
 
 class CaptionLabel;
 class MessageBoxes;
+class PrintDialogs;
 class QComboBox;
 class QLabel;
 class QSettings;
@@ -28,7 +29,8 @@ class CriteriaWindow : public QMainWindow {
   // then puts back the criteria and the place that `settings` remembers
   // from the last run (none when null; the window then remembers nothing).
   CriteriaWindow(closeout::CompileEnvironment environment, MessageBoxes& messages,
-                 SaveFileChooser& files, QSettings* settings = nullptr, QWidget* parent = nullptr);
+                 SaveFileChooser& files, PrintDialogs& prints,
+                 QSettings* settings = nullptr, QWidget* parent = nullptr);
   ~CriteriaWindow() override;
 
   // The criteria as the controls hold them now.
@@ -73,6 +75,7 @@ class CriteriaWindow : public QMainWindow {
   closeout::CompileEnvironment environment_;
   MessageBoxes& messages_;
   SaveFileChooser& files_;
+  PrintDialogs& prints_;
   std::array<TextBox*, 4> text1_{};
   std::array<TextBox*, 17> text2_{};
   std::array<QComboBox*, 7> combo1_{};

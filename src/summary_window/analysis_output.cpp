@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "dialogs/message_boxes.h"
+#include "dialogs/print_dialogs.h"
 #include "dialogs/save_file_chooser.h"
 #include "summary_window/report_printing.h"
 
@@ -30,27 +31,61 @@ bool save_bytes_through_chooser(QWidget* parent, SaveFileChooser& files, Message
                               [&](QIODevice* file) { return file->write(bytes) == bytes.size(); });
 }
 
-void print_on_default_printer(const QStringList& lines, const QString& document_name, MessageBoxes& messages) {
-  const QPrinterInfo printer_info = QPrinterInfo::defaultPrinter();
-  if (printer_info.isNull()) {
-    messages.show(QStringLiteral("Print"),
-                  QStringLiteral("%1 was not printed: no default printer is installed. "
-                                 "Use \"Save as CSV...\" to keep a copy.")
-                      .arg(document_name));
-    return;
+namespace {
+
+// The pages chosen in the dialog, or 0 and 0 for all.
+std::pair<int, int> pages_chosen(const QPrinter& printer) {
+  if (printer.printRange() != QPrinter::PageRange) return {0, 0};
+  return {printer.fromPage(), printer.toPage()};
+}
+
+// Why the chosen printer cannot print now, or "".
+QString refusal(const QPrinter& printer, const QString& subject, const QString& keep_copy) {
+  // Without a printer, QPrinter writes a PDF, to no file unless one was chosen.
+  if (printer.outputFormat() != QPrinter::NativeFormat && !printer.outputFileName().isEmpty()) return {};
+  const QPrinterInfo info = QPrinterInfo::printerInfo(printer.printerName());
+  if (info.isNull() || printer.outputFormat() != QPrinter::NativeFormat) {
+    return QStringLiteral("%1 was not printed: no default printer is installed. %2").arg(subject, keep_copy);
   }
-  if (printer_info.state() == QPrinter::Error) {
-    messages.show(QStringLiteral("Print"), QStringLiteral("%1 was not printed: the printer %2 is stopped.")
-                                               .arg(document_name, printer_info.printerName()));
-    return;
+  if (info.state() == QPrinter::Error) {
+    return QStringLiteral("%1 was not printed: the printer %2 is stopped.").arg(subject, info.printerName());
   }
-  QPrinter printer(printer_info, QPrinter::HighResolution);
-  printer.setDocName(document_name);
+  return {};
+}
+
+}  // namespace
+
+QString print_with_dialog(QWidget* parent, PrintDialogs& prints, MessageBoxes& messages, const Printout& printout,
+                          bool preview, const QString& subject, const QString& keep_copy) {
+  const QPrinterInfo default_printer = QPrinterInfo::defaultPrinter();
+  QPrinter printer(default_printer, QPrinter::HighResolution);
+  printer.setDocName(printout.name);
   // The printer's own paper, else the paper of the user's country.
-  if (!printer_info.defaultPageSize().isValid()) printer.setPageSize(local_paper());
-  print_report_lines(lines, &printer);
-  if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
-    messages.show(QStringLiteral("Print"),
-                  QStringLiteral("%1 could not be printed on %2.").arg(document_name, printer_info.printerName()));
+  if (!default_printer.defaultPageSize().isValid()) printer.setPageSize(local_paper());
+  suit_paper(printout, &printer);
+  const auto print = [&](QPrinter* device) {
+    const auto [first, last] = pages_chosen(*device);
+    print_printout(printout, device, first, last);
+  };
+  if (preview) {
+    if (!prints.preview(parent, &printer, print)) return {};
+  } else {
+    if (!prints.ask(parent, &printer, page_count(printout, &printer))) return {};
+    if (const QString refused = refusal(printer, subject, keep_copy); !refused.isEmpty()) {
+      messages.show(QStringLiteral("Print"), refused);
+      return {};
+    }
+    print(&printer);
   }
+  if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
+    messages.show(QStringLiteral("Print"), QStringLiteral("%1 could not be printed on %2.")
+                                               .arg(subject, printer.outputFormat() == QPrinter::NativeFormat
+                                                                 ? printer.printerName()
+                                                                 : QDir::toNativeSeparators(printer.outputFileName())));
+    return {};
+  }
+  if (printer.outputFormat() != QPrinter::NativeFormat) {
+    return QStringLiteral("%1 was saved as %2.").arg(subject, QDir::toNativeSeparators(printer.outputFileName()));
+  }
+  return QStringLiteral("%1 was sent to the printer %2.").arg(subject, printer.printerName());
 }

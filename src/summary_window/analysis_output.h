@@ -1,7 +1,8 @@
 #pragma once
-// What the breakdown, lots and trends views save and print: a file chosen
+// What the summary window and its views save and print: a file chosen
 // through the save-file seam, written whole or not at all, a failure told
-// through the message seam; lines printed on the default printer.
+// through the message seam; a printout printed through the print dialogs'
+// seam.
 
 #include <QByteArray>
 #include <QString>
@@ -9,6 +10,8 @@
 #include <functional>
 
 class MessageBoxes;
+class PrintDialogs;
+struct Printout;
 class QIODevice;
 class QWidget;
 class SaveFileChooser;
@@ -26,6 +29,10 @@ bool save_bytes_through_chooser(QWidget* parent, SaveFileChooser& files, Message
                                 const QString& caption, const QString& name, const QString& suffix,
                                 const QString& filter, const QByteArray& bytes);
 
-// Prints `lines` as the report is printed, on the default printer; tells
-// under "Print" why nothing was printed.
-void print_on_default_printer(const QStringList& lines, const QString& document_name, MessageBoxes& messages);
+// Prints `printout` through the print dialog (printer, copies, pages) or,
+// with `preview`, shows it first, to be printed from there. Returns where
+// the job went ("<subject> was sent to the printer X.", "... was saved as
+// F."), or "" when nothing was printed; a failure is told under "Print",
+// with `keep_copy` ("Use ... to keep a copy.") when no printer is installed.
+QString print_with_dialog(QWidget* parent, PrintDialogs& prints, MessageBoxes& messages, const Printout& printout,
+                          bool preview, const QString& subject, const QString& keep_copy);

@@ -10,8 +10,9 @@
 #include "summary_window/lots_view.h"
 #include "summary_window/trends_view.h"
 
-AnalysisViews::AnalysisViews(QMainWindow* window, MessageBoxes& messages, SaveFileChooser& files)
-    : QObject(window), window_(window), messages_(messages), files_(files) {
+AnalysisViews::AnalysisViews(QMainWindow* window, MessageBoxes& messages, SaveFileChooser& files,
+                             PrintDialogs& prints)
+    : QObject(window), window_(window), messages_(messages), files_(files), prints_(prints) {
   setObjectName(QStringLiteral("analysisViews"));
   const auto add = [this](const char* name, const QString& caption, void (AnalysisViews::*slot)()) {
     QAction* action = window_->menuBar()->addAction(caption);
@@ -52,7 +53,7 @@ void AnalysisViews::show_run(const closeout::CompileResult& run, char decimal_se
 template <typename View>
 View* AnalysisViews::open(QPointer<View>* view) {
   if (!*view) {
-    *view = new View(messages_, files_, window_);
+    *view = new View(messages_, files_, prints_, window_);
     (*view)->setAttribute(Qt::WA_DeleteOnClose);
     (*view)->show_run(run_, decimal_separator_);
   }

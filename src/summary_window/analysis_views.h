@@ -16,6 +16,7 @@ class BreakdownView;
 class DefinitionsView;
 class LotsView;
 class MessageBoxes;
+class PrintDialogs;
 class QAction;
 class QMainWindow;
 class SaveFileChooser;
@@ -26,7 +27,7 @@ class AnalysisViews : public QObject {
 
  public:
   // Adds the commands to the menu bar of `window`, which owns this.
-  AnalysisViews(QMainWindow* window, MessageBoxes& messages, SaveFileChooser& files);
+  AnalysisViews(QMainWindow* window, MessageBoxes& messages, SaveFileChooser& files, PrintDialogs& prints);
 
   // The run the report now shows.
   void show_run(const closeout::CompileResult& run, char decimal_separator);
@@ -53,6 +54,7 @@ class AnalysisViews : public QObject {
   QMainWindow* window_;
   MessageBoxes& messages_;
   SaveFileChooser& files_;
+  PrintDialogs& prints_;
   QList<QAction*> run_actions_;  // the views of a run
   QPointer<BreakdownView> breakdown_;
   QPointer<LotsView> lots_;

@@ -1,6 +1,7 @@
 #include "summary_window/breakdown_view.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include "report/analysis_table.h"
 #include "report/analysis_text_renderer.h"
 #include "summary_window/analysis_output.h"
+#include "summary_window/printout_trace.h"
+#include "summary_window/printouts.h"
 
 namespace {
 
@@ -19,12 +22,14 @@ QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), s
 
 }  // namespace
 
-BreakdownView::BreakdownView(MessageBoxes& messages, SaveFileChooser& files, QWidget* parent)
+BreakdownView::BreakdownView(MessageBoxes& messages, SaveFileChooser& files, PrintDialogs& prints, QWidget* parent)
     : QWidget(parent, Qt::Window),
       messages_(messages),
       files_(files),
+      prints_(prints),
       key_box_(new QComboBox(this)),
-      table_(new QTableWidget(this)) {
+      table_(new QTableWidget(this)),
+      status_(new QLabel(this)) {
   setObjectName(QStringLiteral("breakdownView"));
   setWindowTitle(QStringLiteral("Breakdown"));
   key_box_->setObjectName(QStringLiteral("key"));
@@ -38,8 +43,11 @@ BreakdownView::BreakdownView(MessageBoxes& messages, SaveFileChooser& files, QWi
 
   auto* save = new QPushButton(QStringLiteral("Save as CSV..."), this);
   save->setObjectName(QStringLiteral("saveCsv"));
-  auto* print = new QPushButton(QStringLiteral("Print"), this);
+  auto* print = new QPushButton(QStringLiteral("Print..."), this);
   print->setObjectName(QStringLiteral("print"));
+  auto* preview = new QPushButton(QStringLiteral("Preview..."), this);
+  preview->setObjectName(QStringLiteral("printPreview"));
+  status_->setObjectName(QStringLiteral("status"));
   auto* caption = new QLabel(QStringLiteral("Group by:"), this);
   caption->setBuddy(key_box_);
 
@@ -48,15 +56,18 @@ BreakdownView::BreakdownView(MessageBoxes& messages, SaveFileChooser& files, QWi
   top->addWidget(key_box_);
   top->addStretch();
   top->addWidget(print);
+  top->addWidget(preview);
   top->addWidget(save);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(table_);
+  layout->addWidget(status_);
   resize(900, 700);
 
   connect(key_box_, &QComboBox::currentIndexChanged, this, [this] { fill_table(); });
   connect(save, &QPushButton::clicked, this, &BreakdownView::saveCsv_Click);
   connect(print, &QPushButton::clicked, this, &BreakdownView::print_Click);
+  connect(preview, &QPushButton::clicked, this, &BreakdownView::printPreview_Click);
 }
 
 closeout::GroupKey BreakdownView::key() const { return static_cast<closeout::GroupKey>(key_box_->currentData().toInt()); }
@@ -107,16 +118,26 @@ QStringList BreakdownView::print_lines() const {
   return lines;
 }
 
-void BreakdownView::saveCsv_Click() {
-  const std::string csv = closeout::render_analysis_csv(*run_, key(), false);
-  save_bytes_through_chooser(this, files_, messages_, QStringLiteral("Save as CSV"),
-                             QStringLiteral("Breakdown by ") + text_of(closeout::group_key_caption(key())).toLower(),
-                             QStringLiteral(".csv"), QStringLiteral("CSV files (*.csv)"),
-                             QByteArray::fromStdString(csv));
+QString BreakdownView::document_name() const {
+  return QStringLiteral("Breakdown by ") + text_of(closeout::group_key_caption(key())).toLower();
 }
 
-void BreakdownView::print_Click() {
-  print_on_default_printer(print_lines(), QStringLiteral("Breakdown by ") +
-                                              text_of(closeout::group_key_caption(key())).toLower(),
-                           messages_);
+void BreakdownView::saveCsv_Click() {
+  save_bytes_through_chooser(
+      this, files_, messages_, QStringLiteral("Save as CSV"), document_name(), QStringLiteral(".csv"),
+      QStringLiteral("CSV files (*.csv)"),
+      csv_with_trace(closeout::render_analysis_csv(*run_, key(), false), *run_, QDateTime::currentDateTime()));
+}
+
+void BreakdownView::print_Click() { print(false); }
+
+void BreakdownView::printPreview_Click() { print(true); }
+
+void BreakdownView::print(bool preview) {
+  const QString name = document_name();
+  const QString sent = print_with_dialog(
+      this, prints_, messages_,
+      analysis_printout(*run_, key(), name, decimal_separator_, QDateTime::currentDateTime()), preview, name,
+      QStringLiteral("Use \"Save as CSV...\" to keep a copy."));
+  if (!sent.isEmpty()) status_->setText(sent);
 }

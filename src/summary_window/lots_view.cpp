@@ -1,5 +1,6 @@
 #include "summary_window/lots_view.h"
 
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,18 +14,22 @@
 
 #include "report/analysis_csv_renderer.h"
 #include "summary_window/analysis_output.h"
+#include "summary_window/printout_trace.h"
+#include "summary_window/printouts.h"
 #include "summary_window/lot_figures_dialog.h"
 #include "summary_window/lot_list_model.h"
 
-LotsView::LotsView(MessageBoxes& messages, SaveFileChooser& files, QWidget* parent)
+LotsView::LotsView(MessageBoxes& messages, SaveFileChooser& files, PrintDialogs& prints, QWidget* parent)
     : QWidget(parent, Qt::Window),
       messages_(messages),
       files_(files),
+      prints_(prints),
       model_(new LotListModel(this)),
       proxy_(new QSortFilterProxyModel(this)),
       filter_(new QLineEdit(this)),
       table_(new QTableView(this)),
-      count_(new QLabel(this)) {
+      count_(new QLabel(this)),
+      status_(new QLabel(this)) {
   setObjectName(QStringLiteral("lotsView"));
   setWindowTitle(QStringLiteral("Lots"));
   proxy_->setSourceModel(model_);
@@ -47,14 +52,22 @@ LotsView::LotsView(MessageBoxes& messages, SaveFileChooser& files, QWidget* pare
   caption->setBuddy(filter_);
   auto* save = new QPushButton(QStringLiteral("Save as CSV..."), this);
   save->setObjectName(QStringLiteral("saveCsv"));
+  auto* print = new QPushButton(QStringLiteral("Print..."), this);
+  print->setObjectName(QStringLiteral("print"));
+  auto* preview = new QPushButton(QStringLiteral("Preview..."), this);
+  preview->setObjectName(QStringLiteral("printPreview"));
+  status_->setObjectName(QStringLiteral("status"));
   auto* top = new QHBoxLayout;
   top->addWidget(caption);
   top->addWidget(filter_, 1);
   top->addWidget(count_);
+  top->addWidget(print);
+  top->addWidget(preview);
   top->addWidget(save);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(table_);
+  layout->addWidget(status_);
   resize(1100, 600);
 
   connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -63,10 +76,13 @@ LotsView::LotsView(MessageBoxes& messages, SaveFileChooser& files, QWidget* pare
   });
   connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { open_lot(index.row()); });
   connect(save, &QPushButton::clicked, this, &LotsView::saveCsv_Click);
+  connect(print, &QPushButton::clicked, this, &LotsView::print_Click);
+  connect(preview, &QPushButton::clicked, this, &LotsView::printPreview_Click);
 }
 
 void LotsView::show_run(std::shared_ptr<const closeout::CompileResult> run, char decimal_separator) {
   run_ = std::move(run);
+  decimal_separator_ = decimal_separator;
   model_->show_lots(run_->analysis.lots, run_->criteria.diet_roughage, decimal_separator);
   table_->resizeColumnsToContents();
   count_shown();
@@ -98,11 +114,29 @@ void LotsView::sort_by(const QString& heading, Qt::SortOrder order) {
   if (column >= 0) table_->sortByColumn(column, order);
 }
 
-void LotsView::saveCsv_Click() {
+closeout::CompileResult LotsView::shown_run() const {
   closeout::CompileResult shown = *run_;
   shown.analysis.lots = shown_lots();
-  const std::string csv = closeout::render_analysis_csv(shown, std::nullopt, true);
-  save_bytes_through_chooser(this, files_, messages_, QStringLiteral("Save as CSV"), QStringLiteral("Lots"),
-                             QStringLiteral(".csv"), QStringLiteral("CSV files (*.csv)"),
-                             QByteArray::fromStdString(csv));
+  return shown;
+}
+
+void LotsView::saveCsv_Click() {
+  const closeout::CompileResult shown = shown_run();
+  save_bytes_through_chooser(
+      this, files_, messages_, QStringLiteral("Save as CSV"), QStringLiteral("Lots"), QStringLiteral(".csv"),
+      QStringLiteral("CSV files (*.csv)"),
+      csv_with_trace(closeout::render_analysis_csv(shown, std::nullopt, true), shown, QDateTime::currentDateTime()));
+}
+
+void LotsView::print_Click() { print(false); }
+
+void LotsView::printPreview_Click() { print(true); }
+
+void LotsView::print(bool preview) {
+  const QString sent = print_with_dialog(
+      this, prints_, messages_,
+      analysis_printout(shown_run(), std::nullopt, QStringLiteral("Lots"), decimal_separator_,
+                        QDateTime::currentDateTime()),
+      preview, QStringLiteral("The lot list"), QStringLiteral("Use \"Save as CSV...\" to keep a copy."));
+  if (!sent.isEmpty()) status_->setText(sent);
 }

@@ -2,7 +2,8 @@
 // "Lots": every lot of the shown run with its own figures, in the order the
 // lots were added; a click on a column heading sorts by it, the filter box
 // keeps the lots that hold its text in any column, a double click shows a
-// lot's figures on their own. "Save as CSV..." keeps the lots shown.
+// lot's figures on their own. "Save as CSV...", "Print..." and "Preview..."
+// keep the lots shown.
 
 #include <QWidget>
 #include <memory>
@@ -11,6 +12,7 @@
 
 class LotListModel;
 class MessageBoxes;
+class PrintDialogs;
 class QLabel;
 class QLineEdit;
 class QSortFilterProxyModel;
@@ -21,7 +23,7 @@ class LotsView : public QWidget {
   Q_OBJECT
 
  public:
-  LotsView(MessageBoxes& messages, SaveFileChooser& files, QWidget* parent = nullptr);
+  LotsView(MessageBoxes& messages, SaveFileChooser& files, PrintDialogs& prints, QWidget* parent = nullptr);
 
   // The run is shared with the summary window's other views.
   void show_run(std::shared_ptr<const closeout::CompileResult> run, char decimal_separator);
@@ -34,16 +36,23 @@ class LotsView : public QWidget {
 
  public slots:
   void saveCsv_Click();
+  void print_Click();
+  void printPreview_Click();
 
  private:
   void count_shown();
+  void print(bool preview);
+  closeout::CompileResult shown_run() const;
 
   MessageBoxes& messages_;
   SaveFileChooser& files_;
+  PrintDialogs& prints_;
   LotListModel* model_;
   QSortFilterProxyModel* proxy_;
   QLineEdit* filter_;
   QTableView* table_;
   QLabel* count_;
+  QLabel* status_;
   std::shared_ptr<const closeout::CompileResult> run_ = std::make_shared<closeout::CompileResult>();
+  char decimal_separator_ = '.';
 };

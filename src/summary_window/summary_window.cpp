@@ -1,5 +1,6 @@
 #include "summary_window/summary_window.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFontDatabase>
 #include <QLocale>
@@ -7,8 +8,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
@@ -21,6 +20,9 @@
 #include "report/text_renderer.h"
 #include "summary_window/report_font.h"
 #include "summary_window/analysis_views.h"
+#include "summary_window/analysis_output.h"
+#include "summary_window/printout_trace.h"
+#include "summary_window/printouts.h"
 #include "summary_window/report_printing.h"
 
 namespace {
@@ -29,8 +31,8 @@ const QString kDocumentName = QStringLiteral("Lot History Summary Report");
 
 }  // namespace
 
-SummaryWindow::SummaryWindow(MessageBoxes& messages, SaveFileChooser& files, QWidget* parent)
-    : QMainWindow(parent), messages_(messages), files_(files), surface_(new QPlainTextEdit(this)) {
+SummaryWindow::SummaryWindow(MessageBoxes& messages, SaveFileChooser& files, PrintDialogs& prints, QWidget* parent)
+    : QMainWindow(parent), messages_(messages), files_(files), prints_(prints), surface_(new QPlainTextEdit(this)) {
   setObjectName(QStringLiteral("Formb"));
   setWindowTitle(QStringLiteral("Summary"));
   QPalette palette = this->palette();
@@ -43,12 +45,13 @@ SummaryWindow::SummaryWindow(MessageBoxes& messages, SaveFileChooser& files, QWi
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, slot);
   };
-  // The "&" marks each command's key: Alt+B, Alt+P, Alt+D, Alt+C.
+  // The "&" marks each command's key: Alt+B, Alt+P, Alt+V, Alt+D, Alt+C.
   add("back", QStringLiteral("&Back"), &SummaryWindow::back_Click);
-  add("print", QStringLiteral("&Print"), &SummaryWindow::print_Click);
+  add("print", QStringLiteral("&Print..."), &SummaryWindow::print_Click);
+  add("printPreview", QStringLiteral("Print Pre&view..."), &SummaryWindow::printPreview_Click);
   add("savePdf", QStringLiteral("Save as P&DF..."), &SummaryWindow::savePdf_Click);
   add("saveCsv", QStringLiteral("Save as &CSV..."), &SummaryWindow::saveCsv_Click);
-  analysis_views_ = new AnalysisViews(this, messages_, files_);
+  analysis_views_ = new AnalysisViews(this, messages_, files_, prints_);
 
   surface_->setObjectName(QStringLiteral("report"));
   surface_->setReadOnly(true);
@@ -61,6 +64,7 @@ SummaryWindow::SummaryWindow(MessageBoxes& messages, SaveFileChooser& files, QWi
 void SummaryWindow::show_report(const closeout::CompileResult& run,
                         char decimal_separator) {
   run_ = run;
+  decimal_separator_ = decimal_separator;
   lines_.clear();
   statusBar()->clearMessage();
   for (const std::string& line : closeout::render_text_lines(closeout::lay_out_report(run), decimal_separator)) {
@@ -94,31 +98,15 @@ void SummaryWindow::fit_to_report() {
 
 void SummaryWindow::back_Click() { close(); }
 
-void SummaryWindow::print_Click() {
-  const QPrinterInfo printer_info = QPrinterInfo::defaultPrinter();
-  if (printer_info.isNull()) {
-    messages_.show(QStringLiteral("Print"),
-                   QStringLiteral("The report was not printed: no default printer is installed. "
-                                  "Use \"Save as PDF...\" to keep a copy."));
-    return;
-  }
-  if (printer_info.state() == QPrinter::Error) {
-    messages_.show(QStringLiteral("Print"),
-                   QStringLiteral("The report was not printed: the printer %1 is stopped.")
-                       .arg(printer_info.printerName()));
-    return;
-  }
-  QPrinter printer(printer_info, QPrinter::HighResolution);
-  printer.setDocName(kDocumentName);
-  // The printer's own paper, else the paper of the user's country.
-  if (!printer_info.defaultPageSize().isValid()) printer.setPageSize(local_paper());
-  print_report_lines(lines_, &printer);
-  if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
-    messages_.show(QStringLiteral("Print"), QStringLiteral("The report could not be printed on %1.")
-                                                .arg(printer_info.printerName()));
-    return;
-  }
-  statusBar()->showMessage(QStringLiteral("The report was sent to the printer %1.").arg(printer_info.printerName()));
+void SummaryWindow::print_Click() { print(false); }
+
+void SummaryWindow::printPreview_Click() { print(true); }
+
+void SummaryWindow::print(bool preview) {
+  const QString sent = print_with_dialog(
+      this, prints_, messages_, report_printout(run_, lines_, decimal_separator_, QDateTime::currentDateTime()),
+      preview, QStringLiteral("The report"), QStringLiteral("Use \"Save as PDF...\" to keep a copy."));
+  if (!sent.isEmpty()) statusBar()->showMessage(sent);
 }
 
 QString SummaryWindow::choose_file(const QString& caption, const QString& suffix, const QString& filter) {
@@ -141,7 +129,9 @@ void SummaryWindow::savePdf_Click() {
       writer.setTitle(kDocumentName);
       writer.setCreator(QStringLiteral("Closeout History"));
       writer.setPageSize(local_paper());
-      print_report_lines(lines_, &writer);
+      const Printout printout = report_printout(run_, lines_, decimal_separator_, QDateTime::currentDateTime());
+      suit_paper(printout, &writer);
+      print_printout(printout, &writer);
     }
     if (file.commit()) return;
   }
@@ -153,11 +143,9 @@ void SummaryWindow::saveCsv_Click() {
   const QString path =
       choose_file(QStringLiteral("Save as CSV"), QStringLiteral(".csv"), QStringLiteral("CSV files (*.csv)"));
   if (path.isEmpty()) return;
-  const std::string csv = closeout::render_csv(run_);
+  const QByteArray csv = csv_with_trace(closeout::render_csv(run_), run_, QDateTime::currentDateTime());
   QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) &&
-      file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
-      file.commit()) {
+  if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit()) {
     return;
   }
   messages_.show(QStringLiteral("Save as CSV"), QStringLiteral("The report could not be saved as %1: %2")

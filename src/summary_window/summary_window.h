@@ -1,8 +1,9 @@
 #pragma once
 // The summary window (object name "Formb"): the Lot History Summary Report of
 // the last compile, in a fixed-pitch font so that its columns line up as in
-// the text output, with the commands Back, Print, Save as PDF... and Save as
-// CSV...
+// the text output, with the commands Back, Print..., Print Preview..., Save
+// as PDF... and Save as CSV... What goes on paper and into the files also
+// says when it was made and which directories were read and not read.
 
 #include <QMainWindow>
 #include <QStringList>
@@ -12,6 +13,7 @@
 
 class AnalysisViews;
 class MessageBoxes;
+class PrintDialogs;
 class QPlainTextEdit;
 class SaveFileChooser;
 
@@ -19,7 +21,7 @@ class SummaryWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  SummaryWindow(MessageBoxes& messages, SaveFileChooser& files, QWidget* parent = nullptr);
+  SummaryWindow(MessageBoxes& messages, SaveFileChooser& files, PrintDialogs& prints, QWidget* parent = nullptr);
 
   // Replaces what the window shows by the report of this run (outcome
   // report), shown from its top; the window is sized to the report's width
@@ -33,17 +35,21 @@ class SummaryWindow : public QMainWindow {
  public slots:
   void back_Click();
   void print_Click();
+  void printPreview_Click();
   void savePdf_Click();
   void saveCsv_Click();
 
  private:
   void fit_to_report();
+  void print(bool preview);
   QString choose_file(const QString& caption, const QString& suffix, const QString& filter);
 
   MessageBoxes& messages_;
   SaveFileChooser& files_;
+  PrintDialogs& prints_;
   QPlainTextEdit* surface_;
   closeout::CompileResult run_;
+  char decimal_separator_ = '.';
   QStringList lines_;
   AnalysisViews* analysis_views_;
 };

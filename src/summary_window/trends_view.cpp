@@ -6,21 +6,30 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCursor>
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgGenerator>
+#include <QToolTip>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 #include "compile/group_figures.h"
 #include "records/number_text.h"
 #include "report/analysis_table.h"
 #include "summary_window/analysis_output.h"
+#include "summary_window/printout_trace.h"
+#include "summary_window/printouts.h"
 
 namespace {
 
@@ -36,6 +45,49 @@ const closeout::Figure* figure_labelled(const closeout::GroupFigures& figures, c
   return nullptr;
 }
 
+// What a figure is counted in, for the value axis.
+QString figure_unit(const QString& label) {
+  static const QHash<QString, QString> units = {
+      {"Purchase $/Head:", "$ per head"},
+      {"Purchase $/CWT:", "$ per cwt"},
+      {"Death %:", "% of head in"},
+      {"Purchase Wt./ Head:", "lb per head"},
+      {"Realizer %:", "% of head in"},
+      {"Market Wt./ Head:", "lb per head"},
+      {"Percent Choice:", "% of head graded"},
+      {"Percent YG 4 & 5:", "% of head graded"},
+      {"Percent Dress:", "% of live weight"},
+      {"ADG (lbs/day):", "lb per head per day"},
+      {"Feed $/CWT Gain:", "$ per cwt of gain"},
+      {"F:G (lbs.DM):", "lb of dry matter per lb of gain"},
+      {"Total $/CWT Gain:", "$ per cwt of gain"},
+      {"Days Fed:", "days"},
+      {"Breakeven $/CWT:", "$ per cwt"},
+      {"DMI (lbs/day):", "lb of dry matter per head per day"},
+      {"#2 Corn Equiv. (bu/hd):", "bu per head"},
+      {"Vet-Med Cost/ Hd.-in:", "$ per head in"},
+      {"Tons Used", "tons"},
+      {"Total Cost/ Hd.-in:", "$ per head in"},
+      {"$ per Ton", "$ per ton"},
+      {"Total Income/ Hd.-in:", "$ per head in"},
+      {"Lbs./Lb.Gain:", "lb per lb of gain"},
+      {"Return/ Hd.-in:", "$ per head in"},
+      {"Return on Investment(%):", "% of costs"},
+      {"Cost of Gain $/CWT:", "$ per cwt of gain"},
+      {"Breakeven incl. Purchase $/CWT:", "$ per cwt"},
+  };
+  return units.value(label);
+}
+
+enum LabelMode { kTwoLines, kYearOnly, kUpright };
+// Room around a label that the axis keeps for itself.
+constexpr double kLabelPadding = 16;
+constexpr int kTraceMargin = 8;
+
+QString lots_text(qint64 lots) {
+  return QStringLiteral("%1 %2").arg(lots).arg(lots == 1 ? QStringLiteral("lot") : QStringLiteral("lots"));
+}
+
 QString chart_name(const QString& figure) {
   QString name = figure;
   if (name.endsWith(u':')) name.chop(1);
@@ -44,12 +96,14 @@ QString chart_name(const QString& figure) {
 
 }  // namespace
 
-TrendsView::TrendsView(MessageBoxes& messages, SaveFileChooser& files, QWidget* parent)
+TrendsView::TrendsView(MessageBoxes& messages, SaveFileChooser& files, PrintDialogs& prints, QWidget* parent)
     : QWidget(parent, Qt::Window),
       messages_(messages),
       files_(files),
+      prints_(prints),
       figure_box_(new QComboBox(this)),
-      chart_view_(new QChartView(this)) {
+      chart_view_(new QChartView(this)),
+      status_(new QLabel(this)) {
   setObjectName(QStringLiteral("trendsView"));
   setWindowTitle(QStringLiteral("Trends"));
   figure_box_->setObjectName(QStringLiteral("figure"));
@@ -66,20 +120,30 @@ TrendsView::TrendsView(MessageBoxes& messages, SaveFileChooser& files, QWidget* 
   png->setObjectName(QStringLiteral("savePng"));
   auto* svg = new QPushButton(QStringLiteral("Save as SVG..."), this);
   svg->setObjectName(QStringLiteral("saveSvg"));
+  auto* print = new QPushButton(QStringLiteral("Print..."), this);
+  print->setObjectName(QStringLiteral("print"));
+  auto* preview = new QPushButton(QStringLiteral("Preview..."), this);
+  preview->setObjectName(QStringLiteral("printPreview"));
+  status_->setObjectName(QStringLiteral("status"));
   auto* top = new QHBoxLayout;
   top->addWidget(caption);
   top->addWidget(figure_box_);
   top->addStretch();
   top->addWidget(png);
   top->addWidget(svg);
+  top->addWidget(print);
+  top->addWidget(preview);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(chart_view_, 1);
+  layout->addWidget(status_);
   resize(900, 560);
 
   connect(figure_box_, &QComboBox::currentIndexChanged, this, [this] { draw_chart(); });
   connect(png, &QPushButton::clicked, this, &TrendsView::savePng_Click);
   connect(svg, &QPushButton::clicked, this, &TrendsView::saveSvg_Click);
+  connect(print, &QPushButton::clicked, this, &TrendsView::print_Click);
+  connect(preview, &QPushButton::clicked, this, &TrendsView::printPreview_Click);
 }
 
 void TrendsView::show_run(std::shared_ptr<const closeout::CompileResult> run, char decimal_separator) {
@@ -96,26 +160,41 @@ void TrendsView::draw_chart() {
   auto* chart = new QChart;
   const QString label = figure();
   chart->setTitle(chart_name(label));
+  years_.clear();
+  lots_.clear();
+  label_mode_ = -1;
   const closeout::Breakdown* years = run_->analysis.breakdown(closeout::GroupKey::year);
   if (years && !years->groups.empty()) {
     const std::string& roughage = run_->criteria.diet_roughage;
-    auto* bars = new QBarSet(QStringLiteral("Year started"));
-    QStringList categories;
+    auto* bars = new QBarSet(QString());
+    QStringList tips;
+    qint64 fewest = std::numeric_limits<qint64>::max();
+    qint64 most = 0;
     for (std::size_t i = 0; i + 1 < years->groups.size(); ++i) {  // the last is All
       const closeout::BreakdownGroup& group = years->groups[i];
       const closeout::Figure* figure = figure_labelled(closeout::group_figures(group.tally, roughage), label);
       const bool shown = figure && figure->available;
       *bars << (shown ? figure->value : 0.0);
       const qint64 lots = group.tally.totals.lots_included;
-      categories << QStringLiteral("%1 (%2 %3%4)")
-                        .arg(QString::fromStdString(group.key))
-                        .arg(lots)
-                        .arg(lots == 1 ? QStringLiteral("lot") : QStringLiteral("lots"))
-                        .arg(shown ? QString() : QStringLiteral(", n/a"));
+      fewest = std::min(fewest, lots);
+      most = std::max(most, lots);
+      years_ << QString::fromStdString(group.key);
+      lots_ << lots_text(lots) + (shown ? QString() : QStringLiteral(", n/a"));
+      tips << QStringLiteral("%1: %2\n%3 %4")
+                  .arg(years_.back(), lots_text(lots), label,
+                       shown ? QString::fromStdString(closeout::figure_text(*figure, decimal_separator_))
+                             : QStringLiteral("n/a"));
     }
+    bars->setLabel(QStringLiteral("Year started (%1 a year)")
+                       .arg(fewest == most ? lots_text(most)
+                                           : QStringLiteral("%1 to %2 lots").arg(fewest).arg(most)));
     auto* series = new QBarSeries;
     series->append(bars);
     chart->addSeries(series);
+    connect(series, &QBarSeries::hovered, this, [tips](bool on, int index) {
+      if (on && index >= 0 && index < tips.size()) QToolTip::showText(QCursor::pos(), tips[index]);
+      else QToolTip::hideText();
+    });
 
     const closeout::Figure* pooled =
         figure_labelled(closeout::group_figures(years->groups.back().tally, roughage), label);
@@ -126,15 +205,16 @@ void TrendsView::draw_chart() {
                                   : QStringLiteral("n/a")));
     // Across the whole width: the categories stand at 0, 1, ... n - 1.
     line->append(-0.5, pooled_value);
-    line->append(static_cast<double>(categories.size()) - 0.5, pooled_value);
+    line->append(static_cast<double>(years_.size()) - 0.5, pooled_value);
     chart->addSeries(line);
 
     auto* x_axis = new QBarCategoryAxis;
-    x_axis->append(categories);
+    x_axis->append(years_);
     chart->addAxis(x_axis, Qt::AlignBottom);
     series->attachAxis(x_axis);
     line->attachAxis(x_axis);
     auto* y_axis = new QValueAxis;
+    y_axis->setTitleText(figure_unit(label));
     double low = std::min(0.0, pooled_value);
     double high = std::max(0.0, pooled_value);
     for (int i = 0; i < bars->count(); ++i) low = std::min(low, bars->at(i)), high = std::max(high, bars->at(i));
@@ -143,31 +223,102 @@ void TrendsView::draw_chart() {
     chart->addAxis(y_axis, Qt::AlignLeft);
     series->attachAxis(y_axis);
     line->attachAxis(y_axis);
+    connect(chart, &QChart::plotAreaChanged, this, [this] { fit_year_labels(); });
   }
   chart->legend()->setAlignment(Qt::AlignBottom);
   QChart* old = chart_view_->chart();
   chart_view_->setChart(chart);
   delete old;
+  fit_year_labels();
+}
+
+void TrendsView::fit_year_labels() {
+  QChart* chart = chart_view_->chart();
+  auto* axis = chart ? qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).value(0)) : nullptr;
+  if (!axis || years_.isEmpty()) return;
+  const QFontMetricsF metrics(axis->labelsFont());
+  double year_width = 0;
+  double lots_width = 0;
+  for (qsizetype i = 0; i < years_.size(); ++i) {
+    year_width = std::max(year_width, metrics.horizontalAdvance(years_[i]));
+    lots_width = std::max(lots_width, metrics.horizontalAdvance(lots_[i]));
+  }
+  const double room = chart->plotArea().width() / static_cast<double>(years_.size());
+  const LabelMode mode = std::max(year_width, lots_width) + kLabelPadding <= room ? kTwoLines
+                         : year_width + kLabelPadding <= room                     ? kYearOnly
+                                                                                  : kUpright;
+  if (mode == label_mode_) return;
+  label_mode_ = mode;
+  const QStringList shown = axis->categories();
+  for (qsizetype i = 0; i < years_.size(); ++i) {
+    axis->replace(shown[i], mode == kTwoLines ? years_[i] + QStringLiteral("<br>") + lots_[i] : years_[i]);
+  }
+  axis->setLabelsAngle(mode == kUpright ? -90 : 0);
+}
+
+QSize TrendsView::picture_size(const QString& trace) const {
+  const QSize chart = chart_view_->size();
+  const QRect text = QFontMetrics(font()).boundingRect(QRect(0, 0, chart.width() - 2 * kTraceMargin, 10000),
+                                                       Qt::TextWordWrap, trace);
+  return {chart.width(), chart.height() + text.height() + 2 * kTraceMargin};
+}
+
+void TrendsView::paint_picture(QPainter* painter, const QString& trace) const {
+  const QSize size = picture_size(trace);
+  painter->fillRect(QRect(QPoint(0, 0), size), Qt::white);
+  chart_view_->render(painter);
+  painter->setFont(font());
+  painter->setPen(Qt::black);
+  painter->drawText(QRect(kTraceMargin, chart_view_->height() + kTraceMargin, size.width() - 2 * kTraceMargin,
+                          size.height() - chart_view_->height() - 2 * kTraceMargin),
+                    Qt::TextWordWrap, trace);
 }
 
 void TrendsView::savePng_Click() {
-  const QPixmap picture = chart_view_->grab();
+  const QString trace = trace_text(*run_, QDateTime::currentDateTime());
+  const qreal ratio = chart_view_->devicePixelRatioF();
+  QImage picture(picture_size(trace) * ratio, QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(ratio);
+  {
+    QPainter painter(&picture);
+    paint_picture(&painter, trace);
+  }
   save_through_chooser(this, files_, messages_, QStringLiteral("Save as PNG"), chart_name(figure()),
                        QStringLiteral(".png"), QStringLiteral("PNG images (*.png)"),
                        [&](QIODevice* file) { return picture.save(file, "PNG"); });
 }
 
 void TrendsView::saveSvg_Click() {
+  const QString trace = trace_text(*run_, QDateTime::currentDateTime());
   save_through_chooser(this, files_, messages_, QStringLiteral("Save as SVG"), chart_name(figure()),
                        QStringLiteral(".svg"), QStringLiteral("SVG images (*.svg)"), [&](QIODevice* file) {
                          QSvgGenerator svg;
                          svg.setOutputDevice(file);
-                         svg.setSize(chart_view_->size());
-                         svg.setViewBox(chart_view_->rect());
+                         const QSize size = picture_size(trace);
+                         svg.setSize(size);
+                         svg.setViewBox(QRect(QPoint(0, 0), size));
                          svg.setTitle(chart_name(figure()));
+                         svg.setDescription(trace);
                          QPainter painter;
                          if (!painter.begin(&svg)) return false;
-                         chart_view_->render(&painter);
+                         paint_picture(&painter, trace);
                          return painter.end();
                        });
+}
+
+void TrendsView::print_Click() { print(false); }
+
+void TrendsView::printPreview_Click() { print(true); }
+
+void TrendsView::print(bool preview) {
+  const QString name = chart_name(figure());
+  const Printout printout =
+      picture_printout(*run_, name, decimal_separator_, QDateTime::currentDateTime(),
+                       [this](QPainter* painter, const QRectF& target) {
+                         // Drawn, not copied as pixels: sharp at the printer's resolution.
+                         chart_view_->QGraphicsView::render(painter, target, QRect(), Qt::KeepAspectRatio);
+                       });
+  const QString sent = print_with_dialog(this, prints_, messages_, printout, preview, name,
+                                         QStringLiteral("Use \"Save as PNG...\" to keep a copy."));
+  if (!sent.isEmpty()) status_->setText(sent);
 }

@@ -16,7 +16,7 @@ struct CriteriaWindowUnderTest {
   explicit CriteriaWindowUnderTest(const std::filesystem::path& drive_c, QSettings* settings = nullptr) {
     closeout::CompileEnvironment environment;
     environment.drives.set('C', drive_c);
-    window = std::make_unique<CriteriaWindow>(environment, messages, files, settings);
+    window = std::make_unique<CriteriaWindow>(environment, messages, files, prints, settings);
   }
 
   template <typename Control = QWidget>
@@ -37,5 +37,6 @@ struct CriteriaWindowUnderTest {
 
   RecordingMessageBoxes messages;
   ScriptedSaveFileChooser files;
+  ScriptedPrintDialogs prints;
   std::unique_ptr<CriteriaWindow> window;  // last: goes before the seams it uses
 };

@@ -1,7 +1,9 @@
 #pragma once
 // Test doubles for the windows' seams: messages are recorded instead of
-// shown, file questions are answered from a script. No test waits on a box.
+// shown, file and print questions are answered from a script. No test
+// waits on a box.
 
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "dialogs/message_boxes.h"
+#include "dialogs/print_dialogs.h"
 #include "dialogs/save_file_chooser.h"
 
 struct RecordedMessage {
@@ -44,4 +47,43 @@ class ScriptedSaveFileChooser : public SaveFileChooser {
   }
   QString next_answer;  // "" answers as a cancel
   QStringList asked;
+};
+
+// Answers the print dialog as a user would: OK or Cancel, the pages and
+// copies chosen, and "Print to File" when `pdf` names a file. The preview
+// paints its pages onto that printer too.
+class ScriptedPrintDialogs : public PrintDialogs {
+ public:
+  bool ask(QWidget*, QPrinter* printer, int pages) override {
+    asked_pages << pages;
+    if (!answer) return false;
+    choose_on(printer);
+    return true;
+  }
+  bool preview(QWidget*, QPrinter* printer, const std::function<void(QPrinter*)>& paint) override {
+    ++previews;
+    choose_on(printer);
+    paint(printer);
+    return print_from_preview;
+  }
+  bool answer = true;
+  QString pdf;             // "": the printer the window set up
+  int from = 0, to = 0;    // 0: all pages
+  int copies = 1;
+  bool print_from_preview = false;
+  QList<int> asked_pages;  // the page count each dialog offered
+  int previews = 0;
+
+ private:
+  void choose_on(QPrinter* printer) const {
+    if (!pdf.isEmpty()) {
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setOutputFileName(pdf);
+    }
+    if (from > 0) {
+      printer->setPrintRange(QPrinter::PageRange);
+      printer->setFromTo(from, to);
+    }
+    printer->setCopyCount(copies);
+  }
 };

@@ -42,3 +42,11 @@ inline bool holds_every_line(const QString& text, const QStringList& lines, QStr
   }
   return true;
 }
+
+// The text of one page (from 1).
+inline QString pdf_page_text(const QString& path, int page) {
+  const QString number = QString::number(page);
+  return run_poppler(QStringLiteral("pdftotext"),
+                     {QStringLiteral("-layout"), QStringLiteral("-f"), number, QStringLiteral("-l"), number, path,
+                      QStringLiteral("-")});
+}

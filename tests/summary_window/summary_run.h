@@ -5,6 +5,7 @@
 
 #include "compile/compile_run.h"
 #include "compile/criteria.h"
+#include "support/data_directory_writer.h"
 #include "tools/sample_operation.h"
 
 struct SummaryRun {
@@ -34,4 +35,33 @@ inline closeout::CompileResult with_extra_lines(closeout::CompileResult result, 
     result.directories.push_back(visit);
   }
   return result;
+}
+
+// Thirty years of lots in C:\DEREZEZ alone: 10 to 14 closed lots a year
+// from 1994 to 2023, each year's lots with a head in of their own (100 in
+// 1994, 101 in 1995 ...).
+inline void write_thirty_years(const std::filesystem::path& drive_c) {
+  closeout::test_support::DataDirectoryFiles files;
+  for (int year = 1994; year <= 2023; ++year) {
+    for (int i = 0; i < 10 + year % 5; ++i) {
+      closeout::LotRecord lot =
+          closeout::test_support::closed_lot("Y" + std::to_string(year) + "-" + std::to_string(i),
+                                             "03/15/" + std::to_string(year));
+      lot.head_in = 100 + year - 1994;
+      lot.steer_count = static_cast<float>(lot.head_in);
+      files.lots.push_back(lot);
+    }
+  }
+  closeout::test_support::write_data_directory(drive_c / "DEREZEZ", files);
+}
+
+// A compile of the years from `start` to `end` with every breakdown and the lot list.
+inline closeout::CompileResult compile_analysed(const std::filesystem::path& drive_c, const std::string& start,
+                                                const std::string& end) {
+  closeout::Criteria criteria;
+  criteria.start_year = start;
+  criteria.end_year = end;
+  closeout::CompileEnvironment environment;
+  environment.drives.set('C', drive_c);
+  return closeout::run_compile(criteria, environment, closeout::AnalysisRequest::everything());
 }

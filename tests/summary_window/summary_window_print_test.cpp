@@ -36,7 +36,8 @@ class SummaryWindowPrintTest : public QObject {
     const std::string marker = "job-" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
     RecordingMessageBoxes messages;
     ScriptedSaveFileChooser files;
-    SummaryWindow window(messages, files);
+    ScriptedPrintDialogs prints;
+    SummaryWindow window(messages, files, prints);
     window.show_report(with_extra_lines(run.result, marker, 1), '.');
     window.show();
 

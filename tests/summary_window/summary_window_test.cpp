@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +22,7 @@
 #include "summary_window/summary_run.h"
 #include "summary_window/report_font.h"
 #include "summary_window/summary_window.h"
+#include "summary_window/traced_csv.h"
 #include "support/temp_dir.h"
 
 class SummaryWindowTest : public QObject {
@@ -36,7 +38,8 @@ class SummaryWindowTest : public QObject {
   void init() {
     messages_.shown.clear();
     files_.asked.clear();
-    window_ = new SummaryWindow(messages_, files_);
+    prints_ = ScriptedPrintDialogs();
+    window_ = new SummaryWindow(messages_, files_, prints_);
     window_->setAttribute(Qt::WA_DeleteOnClose);
     window_->show_report(run_.result, '.');
     window_->show();
@@ -48,9 +51,10 @@ class SummaryWindowTest : public QObject {
     QCOMPARE(window_->objectName(), QStringLiteral("Formb"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Summary"));
     const QList<QAction*> actions = window_->menuBar()->actions();
-    const QStringList names = {"back", "print", "savePdf", "saveCsv", "breakdown", "lots", "trends", "definitions"};
-    const QStringList captions = {"&Back",         "&Print",   "Save as P&DF...", "Save as &CSV...",
-                                  "Brea&kdown...", "&Lots...", "&Trends...",      "Defi&nitions..."};
+    const QStringList names = {"back",     "print",     "printPreview", "savePdf",    "saveCsv",
+                               "breakdown", "lots",     "trends",       "definitions"};
+    const QStringList captions = {"&Back",          "&Print...", "Print Pre&view...", "Save as P&DF...", "Save as &CSV...",
+                                  "Brea&kdown...", "&Lots...",  "&Trends...",        "Defi&nitions..."};
     QCOMPARE(actions.size(), names.size());
     for (int i = 0; i < names.size(); ++i) {
       QCOMPARE(actions[i]->objectName(), names[i]);
@@ -153,14 +157,130 @@ class SummaryWindowTest : public QObject {
     QVERIFY(pdf_pages(folder.filePath("long.pdf")) >= 3);
   }
 
+  // The command line's figures, and after the heading when the file was
+  // made and from which directories.
   void save_as_csv_writes_the_figures() {
     QTemporaryDir folder;
     files_.next_answer = folder.filePath("figures");
+    const QDateTime before = QDateTime::currentDateTime();
     window_->findChild<QAction*>("saveCsv")->trigger();
+    const QDateTime after = QDateTime::currentDateTime();
     QVERIFY(messages_.shown.empty());
     QFile csv(folder.filePath("figures.csv"));
     QVERIFY(csv.open(QIODevice::ReadOnly));
-    QCOMPARE(csv.readAll().toStdString(), closeout::render_csv(run_.result));
+    QCOMPARE(without_made_time(QString::fromUtf8(csv.readAll()), before, after),
+             traced_csv(closeout::render_csv(run_.result), run_.result, {"Directory read:,C:\\DEREZEZ"}));
+  }
+
+  // On paper the heading is followed by a line that tells when the printout
+  // was made and what was read; the window shows the heading as it is.
+  void print_goes_through_the_dialog_with_the_trace_below_the_heading() {
+    QTemporaryDir folder;
+    prints_.pdf = folder.filePath("printed.pdf");
+    const QDateTime made = QDateTime::currentDateTime();
+    window_->findChild<QAction*>("print")->trigger();
+    QVERIFY(messages_.shown.empty());
+    QCOMPARE(prints_.asked_pages, QList<int>{1});
+    QCOMPARE(window_->statusBar()->currentMessage(),
+             QStringLiteral("The report was saved as %1.").arg(QDir::toNativeSeparators(prints_.pdf)));
+    const QString text = pdf_text(prints_.pdf);
+    QString missing;
+    QVERIFY2(holds_every_line(text, window_->report_lines(), &missing), qPrintable(missing));
+    const QStringList lines = text.split(u'\n');
+    const auto at = [&](const QString& start) {
+      for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].trimmed().startsWith(start)) return i;
+      }
+      return qsizetype{-1};
+    };
+    const qsizetype trace = at(QStringLiteral("Made "));
+    QVERIFY(at(QStringLiteral("In Weight:")) < trace && trace < at(QStringLiteral("Head In:")));
+    QVERIFY2(lines[trace].trimmed().startsWith(QStringLiteral("Made %1").arg(made.toString("yyyy-MM-dd"))),
+             qPrintable(lines[trace]));
+    QVERIFY2(lines[trace].contains(QStringLiteral("Read: C:\\DEREZEZ. Not read: none.")), qPrintable(lines[trace]));
+    QVERIFY(text.contains(QStringLiteral("Page 1 of 1")));
+    for (const QString& line : window_->report_lines()) QVERIFY(!line.contains(QStringLiteral("Made ")));
+  }
+
+  void a_cancelled_print_prints_nothing() {
+    QTemporaryDir folder;
+    prints_.pdf = folder.filePath("cancelled.pdf");
+    prints_.answer = false;
+    window_->findChild<QAction*>("print")->trigger();
+    prints_.answer = true;
+    QVERIFY(!QFile::exists(prints_.pdf));
+    QVERIFY(messages_.shown.empty());
+    QVERIFY(window_->statusBar()->currentMessage().isEmpty());
+  }
+
+  // The pages chosen in the dialog, numbered as in the whole printout.
+  void print_keeps_to_the_pages_chosen() {
+    window_->show_report(with_extra_lines(run_.result, "extra", 150), '.');
+    QTemporaryDir folder;
+    prints_.pdf = folder.filePath("page2.pdf");
+    prints_.from = prints_.to = 2;
+    window_->findChild<QAction*>("print")->trigger();
+    prints_.from = prints_.to = 0;
+    const int pages = prints_.asked_pages.value(0);
+    QVERIFY(pages >= 3);
+    QCOMPARE(pdf_pages(prints_.pdf), 1);
+    const QString text = pdf_text(prints_.pdf);
+    QVERIFY2(text.contains(QStringLiteral("Page 2 of %1").arg(pages)), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("Sort Criterea")));  // the first page's heading
+    // The running heading names the report, the operator and the years.
+    QVERIFY2(text.contains(QStringLiteral("Lot History Summary Report - Prairie Creek Feedyard - For Years: 2014 - 2023")),
+             qPrintable(text));
+  }
+
+  // The preview paints the printout; printing from it says where it went.
+  void preview_shows_the_printout_data() {
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("closed") << false;
+    QTest::newRow("printed from it") << true;
+  }
+  void preview_shows_the_printout() {
+    QFETCH(bool, printed);
+    QTemporaryDir folder;
+    prints_.pdf = folder.filePath("preview.pdf");
+    prints_.print_from_preview = printed;
+    window_->findChild<QAction*>("printPreview")->trigger();
+    prints_.print_from_preview = false;
+    QCOMPARE(prints_.previews, 1);
+    QVERIFY(prints_.asked_pages.isEmpty());
+    QString missing;
+    QVERIFY2(holds_every_line(pdf_text(prints_.pdf), window_->report_lines(), &missing), qPrintable(missing));
+    QCOMPARE(window_->statusBar()->currentMessage().isEmpty(), !printed);
+  }
+
+  // A reversed year range and a directory not found are told on paper and
+  // in the CSV.
+  void the_trace_tells_the_years_read_and_the_directories_not_read() {
+    closeout::Criteria criteria = run_.criteria;
+    criteria.start_year = "2019";
+    criteria.end_year = "2014";
+    criteria.further_directories[0] = "C:\\NOWHERE";
+    closeout::CompileEnvironment environment;
+    environment.drives.set('C', drive_.path());
+    const closeout::CompileResult run = closeout::run_compile(criteria, environment);
+    QCOMPARE(run.outcome, closeout::RunOutcome::report);
+    window_->show_report(run, '.');
+    QTemporaryDir folder;
+    files_.next_answer = folder.filePath("reversed.pdf");
+    window_->findChild<QAction*>("savePdf")->trigger();
+    const QString text = pdf_text(folder.filePath("reversed.pdf")).simplified();
+    QVERIFY2(text.contains(QStringLiteral("Read: C:\\DEREZEZ. Not read: C:\\NOWHERE (not found). Only 2019 is read: "
+                                          "the end year is before the start year.")),
+             qPrintable(text));
+    files_.next_answer = folder.filePath("reversed.csv");
+    const QDateTime before = QDateTime::currentDateTime();
+    window_->findChild<QAction*>("saveCsv")->trigger();
+    const QDateTime after = QDateTime::currentDateTime();
+    QFile csv(folder.filePath("reversed.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(without_made_time(QString::fromUtf8(csv.readAll()), before, after),
+             traced_csv(closeout::render_csv(run), run,
+                        {"Directory read:,C:\\DEREZEZ", "Directory not read:,C:\\NOWHERE (not found)",
+                         "Note:,Only 2019 is read: the end year is before the start year"}));
   }
 
   void cancelling_a_save_writes_nothing_data() {
@@ -200,6 +320,7 @@ class SummaryWindowTest : public QObject {
   SummaryRun run_;
   RecordingMessageBoxes messages_;
   ScriptedSaveFileChooser files_;
+  ScriptedPrintDialogs prints_;
   QPointer<SummaryWindow> window_;
 };
 

@@ -24,7 +24,8 @@ class SummaryWindowWithoutPrinterTest : public QObject {
     const SummaryRun run = compile_sample(drive.path());
     RecordingMessageBoxes messages;
     ScriptedSaveFileChooser files;
-    SummaryWindow window(messages, files);
+    ScriptedPrintDialogs prints;
+    SummaryWindow window(messages, files, prints);
     window.show_report(run.result, '.');
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
