@@ -148,10 +148,11 @@ void CriteriaWindow::build_menu() {
     QAction* action = menuBar()->addAction(QString::fromLatin1(caption));
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, slot);
+    return action;
   };
-  // The "&" marks each command's key: Alt+C, Alt+H, Alt+Q.
+  // The "&" marks each command's key: Alt+C, Alt+H (and F1), Alt+Q.
   add("compile", "&Compile Summary", &CriteriaWindow::compile_Click);
-  add("help", "&Help", &CriteriaWindow::help_Click);
+  add("help", "&Help", &CriteriaWindow::help_Click)->setShortcut(QKeySequence::HelpContents);
   add("Quit", "&Quit", &CriteriaWindow::Quit_Click);
 }
 
@@ -345,6 +346,8 @@ void CriteriaWindow::show_report(const closeout::CompileResult& run) {
   if (!summary_) {
     summary_ = new SummaryWindow(messages_, files_);
     summary_->setAttribute(Qt::WA_DeleteOnClose);
+    // F1 there is the Help command here, whatever it shows.
+    connect(summary_, &SummaryWindow::help_requested, findChild<QAction*>(QStringLiteral("help")), &QAction::trigger);
   }
   summary_->show_report(run, locale_decimal_separator());
   if (!summary_->isVisible()) place_beside(summary_);

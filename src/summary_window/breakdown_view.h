@@ -1,7 +1,8 @@
 #pragma once
 // "Breakdown": the figures of the shown run by one group key, a column per
 // group and "All" last (the report's own figures), a row per figure. A box
-// chooses the key; "Save as CSV..." and "Print" keep it.
+// chooses the key; "Save as CSV..." (Ctrl+S) and "Print" (Ctrl+P) keep it;
+// Ctrl+C copies the cells selected.
 
 #include <QStringList>
 #include <QWidget>

@@ -1,8 +1,9 @@
 #pragma once
 // "Lots": every lot of the shown run with its own figures, in the order the
 // lots were added; a click on a column heading sorts by it, the filter box
-// keeps the lots that hold its text in any column, a double click shows a
-// lot's figures on their own. "Save as CSV..." keeps the lots shown.
+// keeps the lots that hold its text in any column (once typing pauses), a
+// double click, Enter or Space shows a lot's figures on their own. "Save as
+// CSV..." (Ctrl+S) keeps the lots shown; Ctrl+C copies the cells selected.
 
 #include <QWidget>
 #include <memory>
@@ -15,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QSortFilterProxyModel;
 class QTableView;
+class QTimer;
 class SaveFileChooser;
 
 class LotsView : public QWidget {
@@ -34,9 +36,15 @@ class LotsView : public QWidget {
 
  public slots:
   void saveCsv_Click();
+  // Filters by the text in the box now, without waiting for a pause.
+  void apply_filter();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void count_shown();
+  void widen_text_columns();
 
   MessageBoxes& messages_;
   SaveFileChooser& files_;
@@ -45,5 +53,6 @@ class LotsView : public QWidget {
   QLineEdit* filter_;
   QTableView* table_;
   QLabel* count_;
+  QTimer* filter_pause_;  // restarted by each key typed into the filter
   std::shared_ptr<const closeout::CompileResult> run_ = std::make_shared<closeout::CompileResult>();
 };
