@@ -8,17 +8,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 
 #include "report/analysis_csv_renderer.h"
 #include "summary_window/analysis_output.h"
 #include "summary_window/lot_figures_dialog.h"
 #include "summary_window/lot_list_model.h"
+#include "summary_window/lot_list_proxy.h"
 #include "summary_window/table_commands.h"
 
 namespace {
@@ -34,17 +35,13 @@ LotsView::LotsView(MessageBoxes& messages, SaveFileChooser& files, QWidget* pare
       messages_(messages),
       files_(files),
       model_(new LotListModel(this)),
-      proxy_(new QSortFilterProxyModel(this)),
+      proxy_(new LotListProxy(model_, this)),
       filter_(new QLineEdit(this)),
       table_(new QTableView(this)),
       count_(new QLabel(this)),
       filter_pause_(new QTimer(this)) {
   setObjectName(QStringLiteral("lotsView"));
   setWindowTitle(QStringLiteral("Lots"));
-  proxy_->setSourceModel(model_);
-  proxy_->setSortRole(LotListModel::kSortRole);
-  proxy_->setFilterKeyColumn(-1);
-  proxy_->setFilterCaseSensitivity(Qt::CaseInsensitive);
   filter_->setObjectName(QStringLiteral("filter"));
   filter_->setPlaceholderText(QStringLiteral("Show the lots holding this text"));
   filter_->setClearButtonEnabled(true);
@@ -87,7 +84,7 @@ LotsView::LotsView(MessageBoxes& messages, SaveFileChooser& files, QWidget* pare
 
 void LotsView::apply_filter() {
   filter_pause_->stop();
-  proxy_->setFilterFixedString(filter_->text());
+  proxy_->filter_by(filter_->text());
   count_shown();
 }
 
@@ -117,6 +114,8 @@ void LotsView::show_run(std::shared_ptr<const closeout::CompileResult> run, char
 void LotsView::widen_text_columns() {
   if (proxy_->rowCount() == 0) return;
   const QFontMetrics metrics(table_->font());
+  std::array<int, 128> ascii{};
+  for (char16_t c = 0; c < ascii.size(); ++c) ascii[c] = metrics.horizontalAdvance(QChar(c));
   for (int c = 0; c < model_->text_columns(); ++c) {
     // Advances summed character by character: quick on a long list and near
     // enough to find the widest text, which is then measured whole.
@@ -125,7 +124,9 @@ void LotsView::widen_text_columns() {
     for (int r = 0; r < model_->rowCount(); ++r) {
       const QString text = model_->index(r, c).data().toString();
       int sum = 0;
-      for (QChar character : text) sum += metrics.horizontalAdvance(character);
+      for (QChar character : text) {
+        sum += character.unicode() < ascii.size() ? ascii[character.unicode()] : metrics.horizontalAdvance(character);
+      }
       if (sum > widest_sum) {
         widest_sum = sum;
         widest = text;

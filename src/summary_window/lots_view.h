@@ -11,10 +11,10 @@
 #include "compile/compile_result.h"
 
 class LotListModel;
+class LotListProxy;
 class MessageBoxes;
 class QLabel;
 class QLineEdit;
-class QSortFilterProxyModel;
 class QTableView;
 class QTimer;
 class SaveFileChooser;
@@ -49,7 +49,7 @@ class LotsView : public QWidget {
   MessageBoxes& messages_;
   SaveFileChooser& files_;
   LotListModel* model_;
-  QSortFilterProxyModel* proxy_;
+  LotListProxy* proxy_;
   QLineEdit* filter_;
   QTableView* table_;
   QLabel* count_;

@@ -400,6 +400,32 @@ class ViewTablesTest : public QObject {
     QCOMPARE(view->findChild<QLabel*>("count")->text(), QStringLiteral("%1 of %2 lots").arg(steers).arg(all));
   }
 
+  // What the filter keeps is what it always kept: a lot with the text in
+  // one of its cells, case set aside, in any alphabet.
+  void the_filter_finds_text_within_one_cell_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("records");
+    QTest::newRow("a name in another case") << "pen 1" << QList<int>{12, 101};
+    QTest::newRow("beyond ASCII") << "ÖLBACH" << QList<int>{9};
+    QTest::newRow("a start date's year") << "/2021" << QList<int>{12};
+    QTest::newRow("the end of one cell and the start of the next") << "ez1" << QList<int>{};
+    QTest::newRow("no text") << "" << QList<int>{12, 3, 101, 7, 40, 9};
+  }
+  void the_filter_finds_text_within_one_cell() {
+    QFETCH(QString, text);
+    QFETCH(QList<int>, records);
+    closeout::CompileResult run = five_lots();
+    run.analysis.lots.push_back(lot(9, "Ölbach 3", "05/05/2019", 3));
+    LotsView* view = lots();
+    view->show_run(std::make_shared<closeout::CompileResult>(run), '.');
+    view->findChild<QLineEdit*>("filter")->setText(text);
+    view->apply_filter();
+    auto* model = view->findChild<QTableView*>("lots")->model();
+    QList<int> shown;
+    for (int r = 0; r < model->rowCount(); ++r) shown << model->index(r, 1).data().toInt();
+    QCOMPARE(shown, records);
+  }
+
   void the_lot_column_fits_a_long_name_far_down_the_list() {
     closeout::CompileResult run = five_lots();
     for (std::uint64_t record = 1; record <= 1500; ++record) {
