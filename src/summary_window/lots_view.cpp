@@ -56,7 +56,6 @@ LotsView::LotsView(MessageBoxes& messages, SaveFileChooser& files, QWidget* pare
   table_->installEventFilter(this);
   add_table_commands(table_, {}, [this] { saveCsv_Click(); });
   count_->setObjectName(QStringLiteral("count"));
-  filter_pause_->setObjectName(QStringLiteral("filterPause"));
   filter_pause_->setSingleShot(true);
   filter_pause_->setInterval(kFilterPauseMs);
 
@@ -167,6 +166,7 @@ void LotsView::sort_by(const QString& heading, Qt::SortOrder order) {
 }
 
 void LotsView::saveCsv_Click() {
+  if (filter_pause_->isActive()) apply_filter();  // the lots the box asks for, typed a moment ago
   closeout::CompileResult shown = *run_;
   shown.analysis.lots = shown_lots();
   const std::string csv = closeout::render_analysis_csv(shown, std::nullopt, true);

@@ -398,6 +398,16 @@ class ViewTablesTest : public QObject {
     QTest::keyClick(filter, Qt::Key_Return);
     QCOMPARE(model->rowCount(), steers);
     QCOMPARE(view->findChild<QLabel*>("count")->text(), QStringLiteral("%1 of %2 lots").arg(steers).arg(all));
+
+    // Saved straight after typing: the lots the box asks for.
+    filter->clear();
+    QTest::keyClicks(filter, QStringLiteral("heifers"));
+    QTemporaryDir folder;
+    files_.next_answer = folder.filePath("heifers");
+    QTest::keySequence(filter, QKeySequence::Save);
+    closeout::CompileResult shown = result_;
+    std::erase_if(shown.analysis.lots, [](const closeout::IncludedLot& lot) { return closeout::choice_shown(lot.gender) != "Heifers"; });
+    QCOMPARE(file_bytes(folder.filePath("heifers.csv")).toStdString(), closeout::render_analysis_csv(shown, std::nullopt, true));
   }
 
   // What the filter keeps is what it always kept: a lot with the text in
