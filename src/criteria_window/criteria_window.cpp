@@ -168,10 +168,11 @@ void CriteriaWindow::build_menu() {
     QAction* action = menuBar()->addAction(QString::fromLatin1(caption));
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, slot);
+    return action;
   };
-  // The "&" marks each command's key: Alt+C, Alt+H, Alt+Q, Alt+L.
+  // The "&" marks each command's key: Alt+C, Alt+H (and F1), Alt+Q, Alt+L.
   add("compile", "&Compile Summary", &CriteriaWindow::compile_Click);
-  add("help", "&Help", &CriteriaWindow::help_Click);
+  add("help", "&Help", &CriteriaWindow::help_Click)->setShortcut(QKeySequence::HelpContents);
   add("Quit", "&Quit", &CriteriaWindow::Quit_Click);
   add("clearCriteria", "C&lear Criteria", &CriteriaWindow::clearCriteria_Click);
 }
@@ -398,6 +399,8 @@ void CriteriaWindow::show_report(const closeout::CompileResult& run) {
   if (!summary_) {
     summary_ = new SummaryWindow(messages_, files_, prints_);
     summary_->setAttribute(Qt::WA_DeleteOnClose);
+    // F1 there is the Help command here, whatever it shows.
+    connect(summary_, &SummaryWindow::help_requested, findChild<QAction*>(QStringLiteral("help")), &QAction::trigger);
   }
   summary_->show_report(run, locale_decimal_separator());
   if (!summary_->isVisible()) place_beside(summary_);

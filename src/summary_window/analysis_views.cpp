@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "summary_window/breakdown_view.h"
 #include "summary_window/definitions_view.h"
@@ -56,11 +57,17 @@ View* AnalysisViews::open(QPointer<View>* view) {
     *view = new View(messages_, files_, prints_, window_);
     (*view)->setAttribute(Qt::WA_DeleteOnClose);
     (*view)->show_run(run_, decimal_separator_);
+    add_view_keys(*view);
   }
   (*view)->show();
   (*view)->raise();
   (*view)->activateWindow();
   return *view;
+}
+
+void AnalysisViews::add_view_keys(QWidget* view) {
+  new QShortcut(QKeySequence(Qt::Key_Escape), view, view, &QWidget::close);
+  new QShortcut(QKeySequence::HelpContents, view, this, &AnalysisViews::help_requested);
 }
 
 void AnalysisViews::breakdown_Click() { open(&breakdown_); }
@@ -71,6 +78,7 @@ void AnalysisViews::definitions_Click() {
   if (!definitions_) {
     definitions_ = new DefinitionsView(window_);
     definitions_->setAttribute(Qt::WA_DeleteOnClose);
+    add_view_keys(definitions_);
   }
   definitions_->show();
   definitions_->raise();

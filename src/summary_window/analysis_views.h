@@ -4,7 +4,7 @@
 // Each view is a window of its own that shows the run the report shows: a
 // new report shows its run in the open views too, and closing the summary
 // window closes them. A run compiled without its breakdowns and lot list
-// leaves the three views unavailable.
+// leaves the three views unavailable. Esc closes a view; F1 asks for help.
 
 #include <QObject>
 #include <QPointer>
@@ -19,6 +19,7 @@ class MessageBoxes;
 class PrintDialogs;
 class QAction;
 class QMainWindow;
+class QWidget;
 class SaveFileChooser;
 class TrendsView;
 
@@ -38,6 +39,10 @@ class AnalysisViews : public QObject {
   TrendsView* trends_view() const;
   DefinitionsView* definitions_view() const;
 
+ signals:
+  // F1 in a view.
+  void help_requested();
+
  public slots:
   void breakdown_Click();
   void lots_Click();
@@ -50,6 +55,7 @@ class AnalysisViews : public QObject {
  private:
   template <typename View>
   View* open(QPointer<View>* view);
+  void add_view_keys(QWidget* view);
 
   QMainWindow* window_;
   MessageBoxes& messages_;

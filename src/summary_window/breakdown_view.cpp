@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -15,6 +16,7 @@
 #include "summary_window/analysis_output.h"
 #include "summary_window/printout_trace.h"
 #include "summary_window/printouts.h"
+#include "summary_window/table_commands.h"
 
 namespace {
 
@@ -40,15 +42,18 @@ BreakdownView::BreakdownView(MessageBoxes& messages, SaveFileChooser& files, Pri
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectItems);
   table_->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  table_->setTabKeyNavigation(false);  // Tab goes on to the box and the buttons
+  add_table_commands(
+      table_, [this] { return text_of(closeout::group_key_caption(key())); }, [this] { saveCsv_Click(); });
 
-  auto* save = new QPushButton(QStringLiteral("Save as CSV..."), this);
+  auto* save = new QPushButton(QStringLiteral("Save as &CSV..."), this);
   save->setObjectName(QStringLiteral("saveCsv"));
-  auto* print = new QPushButton(QStringLiteral("Print..."), this);
+  auto* print = new QPushButton(QStringLiteral("&Print..."), this);
   print->setObjectName(QStringLiteral("print"));
-  auto* preview = new QPushButton(QStringLiteral("Preview..."), this);
+  auto* preview = new QPushButton(QStringLiteral("Pre&view..."), this);
   preview->setObjectName(QStringLiteral("printPreview"));
   status_->setObjectName(QStringLiteral("status"));
-  auto* caption = new QLabel(QStringLiteral("Group by:"), this);
+  auto* caption = new QLabel(QStringLiteral("&Group by:"), this);
   caption->setBuddy(key_box_);
 
   auto* top = new QHBoxLayout;
@@ -68,6 +73,8 @@ BreakdownView::BreakdownView(MessageBoxes& messages, SaveFileChooser& files, Pri
   connect(save, &QPushButton::clicked, this, &BreakdownView::saveCsv_Click);
   connect(print, &QPushButton::clicked, this, &BreakdownView::print_Click);
   connect(preview, &QPushButton::clicked, this, &BreakdownView::printPreview_Click);
+  new QShortcut(QKeySequence::Save, this, this, &BreakdownView::saveCsv_Click);
+  new QShortcut(QKeySequence::Print, this, this, &BreakdownView::print_Click);
 }
 
 closeout::GroupKey BreakdownView::key() const { return static_cast<closeout::GroupKey>(key_box_->currentData().toInt()); }

@@ -1,8 +1,9 @@
 #pragma once
 // "Breakdown": the figures of the shown run by one group key, a column per
 // group and "All" last (the report's own figures), a row per figure. A box
-// chooses the key; "Save as CSV...", "Print..." and "Preview..." keep it,
-// and the line at the foot says where a print went.
+// chooses the key; "Save as CSV..." (Ctrl+S), "Print..." (Ctrl+P) and
+// "Preview..." keep it, and the line at the foot says where a print went;
+// Ctrl+C copies the cells selected.
 
 #include <QStringList>
 #include <QWidget>

@@ -12,6 +12,7 @@ LotFiguresDialog::LotFiguresDialog(const QStringList& header, const QStringList&
   setWindowTitle(QStringLiteral("Lot %1, %2 record %3").arg(row.value(2), row.value(0), row.value(1)));
   table_->setObjectName(QStringLiteral("figures"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setTabKeyNavigation(false);  // Tab goes on to Close
   table_->setHorizontalHeaderLabels({QStringLiteral("This lot")});
   table_->setVerticalHeaderLabels(header);
   for (int i = 0; i < header.size(); ++i) {

@@ -1,9 +1,10 @@
 #pragma once
 // "Lots": every lot of the shown run with its own figures, in the order the
 // lots were added; a click on a column heading sorts by it, the filter box
-// keeps the lots that hold its text in any column, a double click shows a
-// lot's figures on their own. "Save as CSV...", "Print..." and "Preview..."
-// keep the lots shown.
+// keeps the lots that hold its text in any column (once typing pauses), a
+// double click, Enter or Space shows a lot's figures on their own. "Save as
+// CSV..." (Ctrl+S), "Print..." and "Preview..." keep the lots shown; Ctrl+C
+// copies the cells selected.
 
 #include <QWidget>
 #include <memory>
@@ -11,12 +12,13 @@
 #include "compile/compile_result.h"
 
 class LotListModel;
+class LotListProxy;
 class MessageBoxes;
 class PrintDialogs;
 class QLabel;
 class QLineEdit;
-class QSortFilterProxyModel;
 class QTableView;
+class QTimer;
 class SaveFileChooser;
 
 class LotsView : public QWidget {
@@ -39,8 +41,15 @@ class LotsView : public QWidget {
   void print_Click();
   void printPreview_Click();
 
+  // Filters by the text in the box now, without waiting for a pause.
+  void apply_filter();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void count_shown();
+  void widen_text_columns();
   void print(bool preview);
   closeout::CompileResult shown_run() const;
 
@@ -48,11 +57,12 @@ class LotsView : public QWidget {
   SaveFileChooser& files_;
   PrintDialogs& prints_;
   LotListModel* model_;
-  QSortFilterProxyModel* proxy_;
+  LotListProxy* proxy_;
   QLineEdit* filter_;
   QTableView* table_;
   QLabel* count_;
   QLabel* status_;
+  QTimer* filter_pause_;  // restarted by each key typed into the filter
   std::shared_ptr<const closeout::CompileResult> run_ = std::make_shared<closeout::CompileResult>();
   char decimal_separator_ = '.';
 };

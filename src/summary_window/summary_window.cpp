@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStatusBar>
 
 #include "dialogs/message_boxes.h"
@@ -44,14 +45,18 @@ SummaryWindow::SummaryWindow(MessageBoxes& messages, SaveFileChooser& files, Pri
     QAction* action = menuBar()->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, slot);
+    return action;
   };
-  // The "&" marks each command's key: Alt+B, Alt+P, Alt+V, Alt+D, Alt+C.
+  // The "&" marks each command's key: Alt+B, Alt+P, Alt+V, Alt+D, Alt+C; the
+  // one thing to print has Ctrl+P too.
   add("back", QStringLiteral("&Back"), &SummaryWindow::back_Click);
-  add("print", QStringLiteral("&Print..."), &SummaryWindow::print_Click);
+  add("print", QStringLiteral("&Print..."), &SummaryWindow::print_Click)->setShortcut(QKeySequence::Print);
   add("printPreview", QStringLiteral("Print Pre&view..."), &SummaryWindow::printPreview_Click);
   add("savePdf", QStringLiteral("Save as P&DF..."), &SummaryWindow::savePdf_Click);
   add("saveCsv", QStringLiteral("Save as &CSV..."), &SummaryWindow::saveCsv_Click);
   analysis_views_ = new AnalysisViews(this, messages_, files_, prints_);
+  connect(analysis_views_, &AnalysisViews::help_requested, this, &SummaryWindow::help_requested);
+  new QShortcut(QKeySequence::HelpContents, this, this, &SummaryWindow::help_requested);
 
   surface_->setObjectName(QStringLiteral("report"));
   surface_->setReadOnly(true);

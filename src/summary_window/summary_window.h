@@ -32,6 +32,10 @@ class SummaryWindow : public QMainWindow {
   // Breakdown, Lots, Trends and Definitions (summary_window/analysis_views.h).
   AnalysisViews* analysis_views() const { return analysis_views_; }
 
+ signals:
+  // F1 here or in one of the views: whoever opened the window shows help.
+  void help_requested();
+
  public slots:
   void back_Click();
   void print_Click();

@@ -193,7 +193,7 @@ class AnalysisViewsTest : public QObject {
     int heifers = 0;
     for (const closeout::IncludedLot& lot : result_.analysis.lots) heifers += closeout::choice_shown(lot.gender) == "Heifers";
     QVERIFY(heifers > 0 && heifers < lots);
-    QCOMPARE(table->model()->rowCount(), heifers);
+    QTRY_COMPARE(table->model()->rowCount(), heifers);  // once typing pauses
     QCOMPARE(view->findChild<QLabel*>("count")->text(), QStringLiteral("%1 of %2 lots").arg(heifers).arg(lots));
     QTemporaryDir folder;
     files_.next_answer = folder.filePath("heifers.csv");
