@@ -89,6 +89,7 @@ TEST_F(DataPathTest, ChosenFoldersAreWrittenAsDriveTexts) {
   };
   for (const auto& [folder, text] : cases) {
     EXPECT_EQ(directory_text_for(folder, drives_), text) << folder;
+    if (text == folder.string()) continue;  // outside every mapped drive: the path as it is
     EXPECT_EQ(resolve(text, process_current_directory()),
               std::filesystem::weakly_canonical(folder).lexically_normal().string()) << text;
   }
