@@ -60,7 +60,7 @@ void take_analysis_views(SummaryWindow& summary, const QString& directory, int s
       view = views->lots_view();
       break;
     default:
-      views->trends_view()->choose_figure(QStringLiteral("Cost of Gain $/CWT:"));
+      views->trends_view()->choose_figure(closeout::FigureId::cost_of_gain);
       view = views->trends_view();
       break;
   }

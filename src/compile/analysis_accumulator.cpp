@@ -78,7 +78,7 @@ Status AnalysisAccumulator::DirectoryAdder::lot(const LotRecord& lot) {
     // Braces, not emplace_back's parentheses: clang 14 cannot make an aggregate from those.
     analysis_.lots_.push_back(IncludedLot{directory_, slot_, shown(lot.lot_name), shown(lot.start_date),
                                           shown(lot.origin), shown(lot.facility_name), facility_type, gender_of(lot),
-                                          in_weight_class_of(lot), Tally{}});
+                                          in_weight_class_of(lot), Tally{}, {}});
     targets_.push_back(&analysis_.lots_.back().tally);
   }
   for (GroupSet& set : analysis_.groups_) {
@@ -130,12 +130,11 @@ Status AnalysisAccumulator::DirectoryAdder::sale(const Sale& sale) {
   return status;
 }
 
-std::vector<BreakdownGroup> AnalysisAccumulator::thirds(const std::string& roughage_entry) const {
+std::vector<BreakdownGroup> AnalysisAccumulator::thirds() const {
   std::vector<std::optional<double>> returns;
   returns.reserve(lots_.size());
-  const double fraction = roughage_fraction(roughage_entry);
   for (const IncludedLot& lot : lots_) {
-    const Figure figure = group_figures_with_fraction(lot.tally, fraction).report.return_per_head;
+    const Figure& figure = lot.figures[FigureId::return_per_head];
     returns.push_back(figure.available ? std::optional<double>(figure.value) : std::nullopt);
   }
   const std::vector<Third> ranks = rank_in_thirds(returns);
@@ -146,27 +145,29 @@ std::vector<BreakdownGroup> AnalysisAccumulator::thirds(const std::string& rough
   for (Third third : kThirds) {
     const Tally& tally = tallies[static_cast<std::size_t>(third)];
     if (third == Third::unranked && tally.totals.lots_included == 0) continue;
-    groups.push_back(BreakdownGroup{std::string(third_name(third)), tally});
+    groups.push_back(BreakdownGroup{std::string(third_name(third)), tally, {}});
   }
   return groups;
 }
 
 BreakdownGroup AnalysisAccumulator::all_group(const RunTotals& run) const {
-  return BreakdownGroup{std::string(kAllGroup), Tally{run, false}};
+  return BreakdownGroup{std::string(kAllGroup), Tally{run, false}, {}};
 }
 
-RunAnalysis AnalysisAccumulator::finish(const RunTotals& run, const std::string& roughage_entry) {
+RunAnalysis AnalysisAccumulator::finish(const RunTotals& run, double roughage_fraction) {
   RunAnalysis analysis;
+  for (IncludedLot& lot : lots_) lot.figures = group_figures(lot.tally, roughage_fraction);
   for (GroupKey key : request_.breakdowns) {
     Breakdown breakdown{key, {}};
     if (key == GroupKey::thirds) {
-      breakdown.groups = thirds(roughage_entry);
+      breakdown.groups = thirds();
     } else {
       for (const GroupSet& set : groups_) {
         if (set.key() == key) breakdown.groups = set.ordered();
       }
     }
     breakdown.groups.push_back(all_group(run));
+    for (BreakdownGroup& group : breakdown.groups) group.figures = group_figures(group.tally, roughage_fraction);
     analysis.breakdowns.push_back(std::move(breakdown));
   }
   analysis.lots_listed = request_.lots;

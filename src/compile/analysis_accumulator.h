@@ -59,12 +59,13 @@ class AnalysisAccumulator {
     std::vector<Tally*> targets_;   // its own tally and its groups'
   };
 
-  // The analysis of the run whose totals are `run`; roughage_entry is the
-  // Diet Roughage % box, as for the report.
-  RunAnalysis finish(const RunTotals& run, const std::string& roughage_entry);
+  // The analysis of the run whose totals are `run`, the figures of every
+  // group and lot computed; roughage_fraction as the parsed criteria give it.
+  RunAnalysis finish(const RunTotals& run, double roughage_fraction);
 
  private:
-  std::vector<BreakdownGroup> thirds(const std::string& roughage_entry) const;
+  // The lots ranked by their figures, which finish() computed first.
+  std::vector<BreakdownGroup> thirds() const;
   BreakdownGroup all_group(const RunTotals& run) const;
 
   AnalysisRequest request_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compile/group_key.h"
+#include "compile/summary_figures.h"
 #include "compile/tally.h"
 
 namespace closeout {
@@ -14,6 +15,7 @@ namespace closeout {
 struct BreakdownGroup {
   std::string key;  // as shown (UTF-8): "2019", "Steers", "(none)", "All"
   Tally tally;
+  SummaryFigures figures;  // of its tally, once the run is done
 };
 
 struct Breakdown {

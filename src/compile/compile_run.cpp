@@ -169,11 +169,11 @@ CompileResult run_compile(const Criteria& entered, const CompileEnvironment& env
   result.directories = walk_directories(criteria, env, default_directory,
                                         [&](DirectoryVisit* visit) { visit_directory(&run, &totals, visit); });
   result.totals = totals;
-  if (analysis) result.analysis = analysis->finish(totals, criteria.diet_roughage);
+  if (analysis) result.analysis = analysis->finish(totals, criteria.roughage_fraction);
 
   result.operator_record = read_operator_record(env, default_directory.path, &result.notices);
   RunTotals guarded = totals;
-  result.figures = prepare_figures(&guarded, criteria.diet_roughage);
+  result.figures = prepare_figures(&guarded, criteria.roughage_fraction);
   if (!result.figures.reportable) {
     result.outcome = RunOutcome::no_lots;
     result.message = kNoLotsMessage;

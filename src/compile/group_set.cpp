@@ -6,7 +6,7 @@ namespace closeout {
 
 Tally* GroupSet::group(const std::string& identity, std::string_view shown, int order) {
   auto [found, made] = index_.emplace(identity, members_.size());
-  if (made) members_.push_back(Member{identity, order, BreakdownGroup{std::string(shown), Tally{}}});
+  if (made) members_.push_back(Member{identity, order, BreakdownGroup{std::string(shown), Tally{}, {}}});
   return &members_[found->second].group.tally;
 }
 

@@ -8,6 +8,7 @@
 
 #include "compile/choices.h"
 #include "compile/group_key.h"
+#include "compile/summary_figures.h"
 #include "compile/tally.h"
 
 namespace closeout {
@@ -23,6 +24,7 @@ struct IncludedLot {
   const Gender* gender = nullptr;
   const InWeightClass* in_weight = nullptr;
   Tally tally;
+  SummaryFigures figures;  // of its tally, once the run is done
 };
 
 // The choice's name, or "(none)".

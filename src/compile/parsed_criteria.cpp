@@ -26,6 +26,13 @@ void settle(const char* box, const std::array<Choice, N>& choices, std::string* 
                       ". Choose one or leave the box blank.");
 }
 
+// The fraction of roughage the Diet Roughage % box gives: entry x 0.01,
+// 0.12 below 0.1.
+double roughage_fraction(const std::string& roughage_entry) {
+  const double fraction = number_from_text(roughage_entry) * 0.01;
+  return fraction >= 0.1 ? fraction : 0.12;
+}
+
 }  // namespace
 
 std::string directory_text(std::string_view utf8) {
@@ -52,7 +59,7 @@ ParsedCriteria parse_criteria(const Criteria& criteria) {
   parsed.month = find_choice(kMonths, criteria.month_started);
 
   parsed.reference_feed = folded(trimmed_criterion(criteria.reference_feed));
-  parsed.diet_roughage = criteria.diet_roughage;
+  parsed.roughage_fraction = roughage_fraction(criteria.diet_roughage);
 
   parsed.default_directory = directory_text(criteria.default_directory);
   for (std::size_t i = 0; i < parsed.further_directories.size(); ++i) {

@@ -36,7 +36,7 @@ struct ParsedCriteria {
   const Month* month = nullptr;
 
   std::string reference_feed;  // trimmed, lower case; blank: none
-  std::string diet_roughage;   // as entered
+  double roughage_fraction = 0.12;  // Diet Roughage % x 0.01; 0.12 below 0.1
 
   std::string default_directory;                     // trimmed, upper case
   std::array<std::string, 16> further_directories;   // trimmed, upper case; blank: left out

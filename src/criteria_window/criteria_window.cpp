@@ -348,8 +348,9 @@ closeout::Criteria CriteriaWindow::criteria() const {
 void CriteriaWindow::compile_Click() {
   const closeout::Criteria criteria = this->criteria();
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // a run over many directories takes a moment
-  const closeout::CompileResult result =
-      closeout::run_compile(criteria, environment_, closeout::AnalysisRequest::everything());
+  const auto run = std::make_shared<const closeout::CompileResult>(
+      closeout::run_compile(criteria, environment_, closeout::AnalysisRequest::everything()));
+  const closeout::CompileResult& result = *run;
   // Only criteria the run accepted are kept for the next start: a compile
   // refused for a mistyped choice or a missing year leaves the list alone.
   const bool accepted =
@@ -372,7 +373,7 @@ void CriteriaWindow::compile_Click() {
   if (result.outcome != closeout::RunOutcome::criterion_not_a_choice) show_choices(result.criteria);
 
   if (result.outcome == closeout::RunOutcome::report) {
-    show_report(result);
+    show_report(run);
   } else {
     messages_.show(QString::fromLatin1(kAttention), QString::fromStdString(result.message));
   }
@@ -395,14 +396,14 @@ void CriteriaWindow::show_choices(const closeout::Criteria& applied) {
   }
 }
 
-void CriteriaWindow::show_report(const closeout::CompileResult& run) {
+void CriteriaWindow::show_report(std::shared_ptr<const closeout::CompileResult> run) {
   if (!summary_) {
     summary_ = new SummaryWindow(messages_, files_, prints_);
     summary_->setAttribute(Qt::WA_DeleteOnClose);
     // F1 there is the Help command here, whatever it shows.
     connect(summary_, &SummaryWindow::help_requested, findChild<QAction*>(QStringLiteral("help")), &QAction::trigger);
   }
-  summary_->show_report(run, locale_decimal_separator());
+  summary_->show_report(std::move(run), locale_decimal_separator());
   if (!summary_->isVisible()) place_beside(summary_);
   summary_->show();
   summary_->raise();

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <memory>
 
 #include "compile/compile_run.h"
 #include "summary_window/summary_window.h"
@@ -62,7 +63,7 @@ class CriteriaWindow : public QMainWindow {
   void build_menu();
   void set_tab_order();
   void move_focus_on_enter(int key);
-  void show_report(const closeout::CompileResult& run);
+  void show_report(std::shared_ptr<const closeout::CompileResult> run);
   void show_choices(const closeout::Criteria& applied);
   void place_beside(QWidget* window) const;
   void report_problems(const closeout::CompileResult& result);

@@ -1,7 +1,8 @@
 #include "report/analysis_csv_renderer.h"
 
-#include "report/analysis_table.h"
+#include "report/breakdown_table.h"
 #include "report/csv_renderer.h"
+#include "report/lot_table.h"
 
 namespace closeout {
 namespace {
@@ -19,14 +20,13 @@ void add_table(std::string* out, const AnalysisTable& table) {
 
 std::string render_analysis_csv(const CompileResult& result, std::optional<GroupKey> by, bool lots) {
   std::string out = csv_heading_rows(result);
-  const std::string& roughage = result.criteria.diet_roughage;
   if (by) {
     out += csv_row({"Breakdown by:", std::string(group_key_name(*by))});
-    if (const Breakdown* breakdown = result.analysis.breakdown(*by)) add_table(&out, breakdown_table(*breakdown, roughage));
+    if (const Breakdown* breakdown = result.analysis.breakdown(*by)) add_table(&out, breakdown_table(*breakdown));
   }
   if (lots) {
     out += csv_row({"Lots:", std::to_string(result.analysis.lots.size())});
-    add_table(&out, lot_table(result.analysis.lots, roughage));
+    add_table(&out, lot_table(result.analysis.lots));
   }
   return out + csv_closing_rows(result);
 }

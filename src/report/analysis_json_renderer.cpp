@@ -1,21 +1,19 @@
 #include "report/analysis_json_renderer.h"
 
-#include "report/analysis_table.h"
 #include "report/json_renderer.h"
 #include "report/json_writer.h"
 
 namespace closeout {
 namespace {
 
-void write_figures(JsonWriter& json, const GroupFigures& figures) {
+// Every figure of the table, absent ones as not available.
+void write_figures(JsonWriter& json, const SummaryFigures& figures) {
   json.begin_array();
-  for (const Figure* figure : figures_in_table_order(figures)) {
-    if (figure) write_figure(json, *figure);
-  }
+  for (const Figure& figure : figures.figures) write_figure(json, figure);
   json.end_array();
 }
 
-void write_breakdown(JsonWriter& json, GroupKey by, const Breakdown* breakdown, const std::string& roughage) {
+void write_breakdown(JsonWriter& json, GroupKey by, const Breakdown* breakdown) {
   json.begin_object();
   json.key("by").string(group_key_name(by));
   json.key("groups").begin_array();
@@ -28,7 +26,7 @@ void write_breakdown(JsonWriter& json, GroupKey by, const Breakdown* breakdown, 
       json.key("totals");
       write_totals(json, group.tally.totals);
       json.key("figures");
-      write_figures(json, group_figures(group.tally, roughage));
+      write_figures(json, group.figures);
       json.end_object();
     }
   }
@@ -36,8 +34,8 @@ void write_breakdown(JsonWriter& json, GroupKey by, const Breakdown* breakdown, 
   json.end_object();
 }
 
-void write_lot(JsonWriter& json, const IncludedLot& lot, const std::string& roughage) {
-  const GroupFigures figures = group_figures(lot.tally, roughage);
+void write_lot(JsonWriter& json, const IncludedLot& lot) {
+  const Figure& days_fed = lot.figures[FigureId::days_fed];
   json.begin_object();
   json.key("directory").string(lot.directory);
   json.key("record").number(static_cast<std::int64_t>(lot.record));
@@ -52,31 +50,32 @@ void write_lot(JsonWriter& json, const IncludedLot& lot, const std::string& roug
   json.key("head_sold").number(lot.tally.totals.head_sold);
   json.key("deads").number(lot.tally.totals.deads);
   json.key("days_fed");
-  if (figures.report.days_fed.available) {
-    json.number(figures.report.days_fed.value);
+  if (days_fed.available) {
+    json.number(days_fed.value);
   } else {
     json.null();
   }
   json.key("out_of_range").boolean(lot.tally.out_of_range);
+  json.key("totals");
+  write_totals(json, lot.tally.totals);
   json.key("figures");
-  write_figures(json, figures);
+  write_figures(json, lot.figures);
   json.end_object();
 }
 
 }  // namespace
 
 std::string render_analysis_json(const CompileResult& result, std::optional<GroupKey> by, bool lots) {
-  const std::string& roughage = result.criteria.diet_roughage;
   JsonWriter json;
   json.begin_object();
   write_result_members(json, result);
   if (by) {
     json.key("breakdown");
-    write_breakdown(json, *by, result.analysis.breakdown(*by), roughage);
+    write_breakdown(json, *by, result.analysis.breakdown(*by));
   }
   if (lots) {
     json.key("lots").begin_array();
-    for (const IncludedLot& lot : result.analysis.lots) write_lot(json, lot, roughage);
+    for (const IncludedLot& lot : result.analysis.lots) write_lot(json, lot);
     json.end_array();
   }
   json.end_object();

@@ -2,8 +2,10 @@
 
 #include <functional>
 
-#include "report/analysis_table.h"
+#include "report/breakdown_table.h"
+#include "report/lot_table.h"
 #include "report/report_layout.h"
+#include "report/table_text.h"
 #include "report/text_renderer.h"
 
 namespace closeout {
@@ -27,14 +29,13 @@ void write_analysis_text(const CompileResult& result, std::optional<GroupKey> by
     for (std::string_view text : {std::string_view(), std::string_view(title), std::string_view()}) line(text);
     table_text(table);
   };
-  const std::string& roughage = result.criteria.diet_roughage;
   if (by) {
     if (const Breakdown* breakdown = result.analysis.breakdown(*by)) {
-      write_table(breakdown_title(*by), breakdown_table(*breakdown, roughage, decimal_separator));
+      write_table(breakdown_title(*by), breakdown_table(*breakdown, decimal_separator));
     }
   }
   if (lots) {
-    write_table(lot_list_title(result.analysis.lots.size()), lot_table(result.analysis.lots, roughage, decimal_separator));
+    write_table(lot_list_title(result.analysis.lots.size()), lot_table(result.analysis.lots, decimal_separator));
   }
   for (const std::string& text : render_text_lines(Report{closing_lines(result)}, decimal_separator)) line(text);
 }

@@ -62,7 +62,7 @@ std::string render_csv(const CompileResult& result) {
     add_row(&out, "Head In:", std::to_string(result.totals.head_in));
     add_row(&out, "Head Sold:", single_text(result.totals.head_sold));
     for (const Figure& figure : figures_in_report_order(result.figures)) {
-      add_row(&out, std::string(figure.label), figure_text(figure));
+      add_row(&out, std::string(figure.label()), figure_text(figure));
     }
   } else {
     add_row(&out, "Message:", result.message);

@@ -1,5 +1,6 @@
 #include "report/figure_definitions.h"
 
+#include "compile/figure_table.h"
 #include "compile/group_key.h"
 
 namespace closeout {
@@ -52,63 +53,19 @@ std::string wrapped(std::string_view text, std::size_t indent) {
 }  // namespace
 
 const std::vector<FigureDefinition>& figure_definitions() {
-  static const std::vector<FigureDefinition> definitions{
-      {"Lots Included:", "Lots: how many lots fit the criteria and were counted, over every directory read."},
-      {"Head In:", "Head: the head placed on feed in those lots, dead and realized head included. Every "
-                   "figure \"a head\" divides by it."},
-      {"Head Sold:",
-       "Head: every head the lots' closeouts record as sold. Dead and realized head are counted apart, in "
-       "Death % and Realizer %. It is taken from the closeouts, not from the market sales behind Market "
-       "Wt./ Head, so the two can differ."},
-      {"Purchase $/Head:", "$ a head: what the cattle cost to buy."},
-      {"Purchase $/CWT:", "$ a hundredweight: what the cattle cost to buy per 100 lb of purchase weight."},
-      {"Death %:", "Percent: the head that died, as a percent of Head In."},
-      {"Purchase Wt./ Head:", "lb a head: the weight the cattle were bought at."},
-      {"Realizer %:",
-       "Percent: the head sold as realizers (pulled from the lot and sold early for what they bring), as a "
-       "percent of Head In."},
-      {"Market Wt./ Head:",
-       "lb a head: the average live weight of the head sold in the market sales recorded for the lots."},
-      {"Percent Choice:",
-       "Percent: of the head quality graded in those market sales, the share that graded Choice or better."},
-      {"Percent YG 4 & 5:", "Percent: of the head yield graded in those market sales, the share of yield grade 4 or 5."},
-      {"Percent Dress:",
-       "Percent: carcass weight as a percent of live weight, averaged over the carcasses of the market sales "
-       "that recorded a dressing percent."},
-      {"ADG (lbs/day):",
-       "lb a head a day: average daily gain, the lots' weight gain over their head days (the days on feed "
-       "of every head, added up)."},
-      {"Feed $/CWT Gain:", "$ per 100 lb gained: the lots' feed cost over their gain."},
-      {"F:G (lbs.DM):", "lb of feed dry matter per lb of gain."},
-      {"Total $/CWT Gain:",
-       "$ per 100 lb gained, figured as (keep - purchase cost) / gain x 100. It takes the purchase cost "
-       "out of the keep instead of adding it, so it is negative whenever the cattle cost more to buy than "
-       "to keep, as they usually do. It is not a cost of gain: that is Cost of Gain $/CWT."},
-      {"Days Fed:", "Days: the average days on feed of a head placed (head days over Head In)."},
-      {"Breakeven $/CWT:",
-       "$ per 100 lb out: the keep over the out weight (purchase weight + gain) x 100. It leaves the "
-       "cattle out: their purchase cost is not in it, so it is far below the price the cattle must bring "
-       "to break even. That price is Breakeven incl. Purchase $/CWT."},
-      {"DMI (lbs/day):", "lb of dry matter a head a day: dry matter intake, ADG x F:G."},
-      {"#2 Corn Equiv. (bu/hd):",
-       "Bushels a head: the part of the dry matter a head ate that was not roughage, as bushels of No. 2 "
-       "corn: DMI x Days Fed x (0.95 - roughage share) / 56 lb a bushel. The roughage share is Diet "
-       "Roughage % / 100, taken as 12% when the box holds less than 10."},
-      {"Vet-Med Cost/ Hd.-in:", "$ a head: the vet and medicine treatments recorded for the lots."},
-      {"Tons Used", "Tons of 2000 lb: the reference feed (Ref. Feed) fed to the lots, from their feed issues, "
-                    "weighed with the pounds per unit of the ration that names it."},
-      {"Total Cost/ Hd.-in:", "$ a head: everything the lots cost, the cattle (purchase cost) and their keep."},
-      {"$ per Ton", "$ a ton: what the reference feed fed to the lots cost, per 2000 lb."},
-      {"Total Income/ Hd.-in:", "$ a head: what the lots brought in."},
-      {"Lbs./Lb.Gain:", "lb of the reference feed fed per lb of gain."},
-      {"Return/ Hd.-in:", "$ a head: income less total cost (cattle and keep); negative for a loss."},
-      {"Return on Investment(%):",
-       "Percent: income less total cost, as a percent of total cost (cattle and keep); negative for a loss."},
-      {"Cost of Gain $/CWT:", "$ per 100 lb gained: the keep over the gain x 100, without the cattle."},
-      {"Breakeven incl. Purchase $/CWT:",
-       "$ per 100 lb out: (purchase cost + keep) over the out weight (purchase weight + gain) x 100, the "
-       "price a hundredweight must bring to cover the cattle and their keep."},
-  };
+  static const std::vector<FigureDefinition> definitions = [] {
+    std::vector<FigureDefinition> out{
+        {"Lots Included:", "Lots: how many lots fit the criteria and were counted, over every directory read."},
+        {"Head In:", "Head: the head placed on feed in those lots, dead and realized head included. Every "
+                     "figure \"a head\" divides by it."},
+        {"Head Sold:",
+         "Head: every head the lots' closeouts record as sold. Dead and realized head are counted apart, in "
+         "Death % and Realizer %. It is taken from the closeouts, not from the market sales behind Market "
+         "Wt./ Head, so the two can differ."},
+    };
+    for (const FigureDefinitionEntry& entry : figure_table()) out.push_back({entry.label, entry.words});
+    return out;
+  }();
   return definitions;
 }
 

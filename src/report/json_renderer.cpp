@@ -1,7 +1,8 @@
 #include "report/json_renderer.h"
 
-#include "report/report_layout.h"
+#include "records/text.h"
 #include "report/json_writer.h"
+#include "report/report_layout.h"
 
 namespace closeout {
 namespace {
@@ -39,7 +40,7 @@ void write_criteria(JsonWriter& json, const Criteria& c) {
   json.key("breed_type").string(c.breed_type);
   json.key("default_directory").string(c.default_directory);
   json.key("directories").begin_array();
-  for (const std::string& directory : c.further_directories) json.string(directory);
+  for (const std::string& directory : c.further_directories) json.string(trim_spaces(directory));
   json.end_array();
   json.end_object();
 }
@@ -88,7 +89,8 @@ void write_totals(JsonWriter& json, const RunTotals& t) {
 
 void write_figure(JsonWriter& json, const Figure& figure) {
   json.begin_object();
-  json.key("label").string(figure.label);
+  json.key("id").string(figure.entry().key);
+  json.key("label").string(figure.label());
   json.key("value");
   if (figure.available) {
     json.number(figure.value);

@@ -1,6 +1,7 @@
 #include "report/report_layout.h"
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "records/text.h"
@@ -48,39 +49,50 @@ ReportLine line(std::initializer_list<ReportItem> items) { return ReportLine{std
 // The rows of the figure block, in report order. A row begins with a
 // figure, a total or a text at column 15, or is empty; a figure is printed
 // with its label, on the left at columns 15 and 30, on the right at 45 and
-// 70.
+// 70. Every figure of the table that the report shows has its place here.
 struct FigureRow {
   enum class Start { figure, head_in, head_sold, reference_feed, note, empty };
   Start start = Start::figure;
-  const Figure* left = nullptr;
-  const Figure* right = nullptr;
+  std::optional<FigureId> left;
+  std::optional<FigureId> right;
 };
 
+using F = FigureId;
+using S = FigureRow::Start;
+const FigureRow kFigureRows[] = {
+    {S::head_in, {}, F::purchase_per_head},
+    {S::head_sold, {}, F::purchase_per_cwt},
+    {S::figure, F::death_percent, F::purchase_weight_per_head},
+    {S::figure, F::realizer_percent, F::market_weight_per_head},
+    {S::figure, {}, F::percent_choice},
+    {S::figure, {}, F::percent_yg45},
+    {S::figure, {}, F::percent_dress},
+    {S::note, {}, {}},
+    {S::figure, F::adg, F::feed_per_cwt_gain},
+    {S::figure, F::feed_to_gain, F::total_per_cwt_gain},
+    {S::figure, F::days_fed, F::breakeven_per_cwt},
+    {S::figure, F::dry_matter_intake, F::corn_equivalent},
+    {S::empty, {}, {}},
+    {S::reference_feed, {}, F::vet_med_per_head},
+    {S::figure, F::tons_used, F::total_cost_per_head},
+    {S::figure, F::dollars_per_ton, F::income_per_head},
+    {S::figure, F::pounds_per_pound_gain, F::return_per_head},
+    {S::figure, {}, F::return_on_investment},
+};
+
+// The figure of a place, null where it is absent.
+const Figure* placed(const SummaryFigures& f, std::optional<FigureId> id) {
+  return id && f[*id].present ? &f[*id] : nullptr;
+}
+
+// The rows as printed: without graded head the Choice line stays, empty;
+// the other carcass lines go.
 std::vector<FigureRow> figure_rows(const SummaryFigures& f) {
-  using S = FigureRow::Start;
-  std::vector<FigureRow> rows{
-      {S::head_in, nullptr, &f.purchase_per_head},
-      {S::head_sold, nullptr, &f.purchase_per_cwt},
-      {S::figure, &f.death_percent, &f.purchase_weight_per_head},
-      {S::figure, &f.realizer_percent, &f.market_weight_per_head},
-      // Without graded head the Choice line stays, empty; the other two go.
-      {S::figure, nullptr, f.percent_choice ? &*f.percent_choice : nullptr},
-  };
-  if (f.percent_yg45) rows.push_back({S::figure, nullptr, &*f.percent_yg45});
-  if (f.percent_dress) rows.push_back({S::figure, nullptr, &*f.percent_dress});
-  rows.insert(rows.end(), {
-      {S::note, nullptr, nullptr},
-      {S::figure, &f.adg, &f.feed_per_cwt_gain},
-      {S::figure, &f.feed_to_gain, &f.total_per_cwt_gain},
-      {S::figure, &f.days_fed, &f.breakeven_per_cwt},
-      {S::figure, &f.dry_matter_intake, &f.corn_equivalent},
-      {S::empty, nullptr, nullptr},
-      {S::reference_feed, nullptr, &f.vet_med_per_head},
-      {S::figure, &f.tons_used, &f.total_cost_per_head},
-      {S::figure, &f.dollars_per_ton, &f.income_per_head},
-      {S::figure, &f.pounds_per_pound_gain, &f.return_per_head},
-      {S::figure, nullptr, &f.return_on_investment},
-  });
+  std::vector<FigureRow> rows;
+  for (const FigureRow& row : kFigureRows) {
+    const bool carcass = row.right == F::percent_yg45 || row.right == F::percent_dress;
+    if (!carcass || placed(f, row.right)) rows.push_back(row);
+  }
   return rows;
 }
 
@@ -123,20 +135,19 @@ std::vector<std::pair<std::string, std::string>> criteria_shown(const Criteria& 
 std::vector<Figure> figures_in_report_order(const SummaryFigures& figures) {
   std::vector<Figure> order;
   for (const FigureRow& row : figure_rows(figures)) {
-    if (row.left) order.push_back(*row.left);
-    if (row.right) order.push_back(*row.right);
+    if (const Figure* left = placed(figures, row.left)) order.push_back(*left);
+    if (const Figure* right = placed(figures, row.right)) order.push_back(*right);
   }
   return order;
 }
 
-std::array<const Figure*, kFigurePlaces> figure_places(const SummaryFigures& f) {
-  const auto present = [](const std::optional<Figure>& figure) { return figure ? &*figure : nullptr; };
-  return {&f.purchase_per_head, &f.purchase_per_cwt, &f.death_percent, &f.purchase_weight_per_head,
-          &f.realizer_percent, &f.market_weight_per_head, present(f.percent_choice), present(f.percent_yg45),
-          present(f.percent_dress), &f.adg, &f.feed_per_cwt_gain, &f.feed_to_gain, &f.total_per_cwt_gain,
-          &f.days_fed, &f.breakeven_per_cwt, &f.dry_matter_intake, &f.corn_equivalent, &f.vet_med_per_head,
-          &f.tons_used, &f.total_cost_per_head, &f.dollars_per_ton, &f.income_per_head, &f.pounds_per_pound_gain,
-          &f.return_per_head, &f.return_on_investment};
+std::vector<FigureId> report_figure_places() {
+  std::vector<FigureId> places;
+  for (const FigureRow& row : kFigureRows) {
+    if (row.left) places.push_back(*row.left);
+    if (row.right) places.push_back(*row.right);
+  }
+  return places;
 }
 
 std::vector<ReportLine> closing_lines(const CompileResult& result) {
@@ -184,7 +195,6 @@ Report lay_out_report(const CompileResult& result) {
   Report report{heading_lines(result)};
   auto add = [&](ReportLine l) { report.lines.push_back(std::move(l)); };
   add({});
-  using S = FigureRow::Start;
   for (const FigureRow& row : figure_rows(result.figures)) {
     ReportLine l;
     switch (row.start) {
@@ -195,9 +205,11 @@ Report lay_out_report(const CompileResult& result) {
       case S::figure:
       case S::empty: break;
     }
-    if (row.left) l.items.insert(l.items.end(), {text_at(15, std::string(row.left->label)), figure_at(30, *row.left)});
-    if (row.right) {
-      l.items.insert(l.items.end(), {text_at(45, std::string(row.right->label)), figure_at(70, *row.right)});
+    if (const Figure* left = placed(result.figures, row.left)) {
+      l.items.insert(l.items.end(), {text_at(15, std::string(left->label())), figure_at(30, *left)});
+    }
+    if (const Figure* right = placed(result.figures, row.right)) {
+      l.items.insert(l.items.end(), {text_at(45, std::string(right->label())), figure_at(70, *right)});
     }
     add(std::move(l));
   }

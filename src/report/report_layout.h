@@ -3,7 +3,6 @@
 // criteria block, the two columns of figures and, when a directory was not
 // read, a line for each such directory.
 
-#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,10 +34,9 @@ std::vector<std::pair<std::string, std::string>> criteria_shown(const Criteria& 
 // the left column's figure before the right's.
 std::vector<Figure> figures_in_report_order(const SummaryFigures& figures);
 
-// Every place of a figure in report order, the three carcass percentages
-// included: null where a figure is absent.
-inline constexpr std::size_t kFigurePlaces = 25;
-std::array<const Figure*, kFigurePlaces> figure_places(const SummaryFigures& figures);
+// Every figure the report page has a place for, absent or not, in report
+// order: the table's figures that are on the report.
+std::vector<FigureId> report_figure_places();
 
 // The report's lines down to the rule under the criteria block: the
 // operator heading and the criteria, which head every report.

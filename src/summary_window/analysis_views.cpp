@@ -34,8 +34,8 @@ LotsView* AnalysisViews::lots_view() const { return lots_; }
 TrendsView* AnalysisViews::trends_view() const { return trends_; }
 DefinitionsView* AnalysisViews::definitions_view() const { return definitions_; }
 
-void AnalysisViews::show_run(const closeout::CompileResult& run, char decimal_separator) {
-  run_ = std::make_shared<const closeout::CompileResult>(run);
+void AnalysisViews::show_run(std::shared_ptr<const closeout::CompileResult> run, char decimal_separator) {
+  run_ = std::move(run);
   decimal_separator_ = decimal_separator;
   const bool analysed = run_->analysis.lots_listed && !run_->analysis.breakdowns.empty();
   for (QAction* action : run_actions_) action->setEnabled(analysed);

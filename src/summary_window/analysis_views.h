@@ -31,7 +31,7 @@ class AnalysisViews : public QObject {
   AnalysisViews(QMainWindow* window, MessageBoxes& messages, SaveFileChooser& files, PrintDialogs& prints);
 
   // The run the report now shows.
-  void show_run(const closeout::CompileResult& run, char decimal_separator);
+  void show_run(std::shared_ptr<const closeout::CompileResult> run, char decimal_separator);
 
   // The views open, or null.
   BreakdownView* breakdown_view() const;

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "report/analysis_csv_renderer.h"
-#include "report/analysis_table.h"
+#include "report/breakdown_table.h"
 #include "report/analysis_text_renderer.h"
 #include "summary_window/analysis_output.h"
 #include "summary_window/printout_trace.h"
@@ -98,7 +98,7 @@ void BreakdownView::fill_table() {
     return;
   }
   const closeout::AnalysisTable table =
-      closeout::breakdown_table(*breakdown, run_->criteria.diet_roughage, decimal_separator_);
+      closeout::breakdown_table(*breakdown, decimal_separator_);
   table_->setColumnCount(static_cast<int>(table.columns()) - 1);
   table_->setRowCount(static_cast<int>(table.rows()));
   QStringList groups;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "compile/group_figures.h"
 
 namespace {
 
@@ -71,16 +70,14 @@ QString text_sort_key(const QString& text) {
 
 LotListModel::LotListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void LotListModel::show_lots(const std::vector<closeout::IncludedLot>& lots, const std::string& roughage_entry,
-                             char decimal_separator) {
+void LotListModel::show_lots(const std::vector<closeout::IncludedLot>& lots, char decimal_separator) {
   beginResetModel();
-  table_ = closeout::lot_table(lots, roughage_entry, decimal_separator);
+  table_ = closeout::lot_table(lots, decimal_separator);
   values_.assign(table_.columns(), {});
   texts_.assign(table_.columns(), {});
   search_text_.clear();
   search_ends_.clear();
   for (std::size_t c = table_.text_columns(); c < table_.columns(); ++c) values_[c].reserve(lots.size());
-  const double fraction = closeout::roughage_fraction(roughage_entry);
   for (const closeout::IncludedLot& lot : lots) {
     const closeout::RunTotals& t = lot.tally.totals;
     std::size_t c = table_.text_columns();
@@ -88,9 +85,8 @@ void LotListModel::show_lots(const std::vector<closeout::IncludedLot>& lots, con
                          static_cast<double>(t.deads)}) {
       values_[c++].push_back(count);
     }
-    const closeout::GroupFigures figures = closeout::group_figures_with_fraction(lot.tally, fraction);
-    for (const closeout::Figure* figure : closeout::figures_in_table_order(figures)) {
-      values_[c++].push_back(figure && figure->available ? figure->value : kNoValue);
+    for (const closeout::Figure& figure : lot.figures.figures) {
+      values_[c++].push_back(figure.available ? figure.value : kNoValue);
     }
   }
   endResetModel();

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "compile/compile_result.h"
-#include "report/analysis_table.h"
+#include "report/lot_table.h"
 
 class LotListModel : public QAbstractTableModel {
   Q_OBJECT
@@ -19,8 +19,7 @@ class LotListModel : public QAbstractTableModel {
  public:
   explicit LotListModel(QObject* parent = nullptr);
 
-  void show_lots(const std::vector<closeout::IncludedLot>& lots, const std::string& roughage_entry,
-                 char decimal_separator);
+  void show_lots(const std::vector<closeout::IncludedLot>& lots, char decimal_separator);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;

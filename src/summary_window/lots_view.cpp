@@ -118,7 +118,7 @@ bool LotsView::eventFilter(QObject* watched, QEvent* event) {
 void LotsView::show_run(std::shared_ptr<const closeout::CompileResult> run, char decimal_separator) {
   run_ = std::move(run);
   decimal_separator_ = decimal_separator;
-  model_->show_lots(run_->analysis.lots, run_->criteria.diet_roughage, decimal_separator);
+  model_->show_lots(run_->analysis.lots, decimal_separator);
   table_->resizeColumnsToContents();
   widen_text_columns();
   count_shown();

@@ -1,6 +1,8 @@
 #include "summary_window/printouts.h"
 
 #include "report/analysis_table.h"
+#include "report/breakdown_table.h"
+#include "report/lot_table.h"
 #include "report/analysis_text_renderer.h"
 #include "report/report_layout.h"
 #include "report/text_renderer.h"
@@ -46,18 +48,17 @@ Printout report_printout(const closeout::CompileResult& run, const QStringList& 
 Printout analysis_printout(const closeout::CompileResult& run, std::optional<closeout::GroupKey> key,
                            const QString& name, char decimal_separator, const QDateTime& made) {
   Printout printout = headed(run, name, decimal_separator, made);
-  const std::string& roughage = run.criteria.diet_roughage;
   const auto add_table = [&](const std::string& title, closeout::AnalysisTable table) {
     printout.body.push_back({{QString(), QString::fromStdString(title), QString()},
                              std::make_shared<const closeout::AnalysisTable>(std::move(table))});
   };
   if (key) {
     if (const closeout::Breakdown* breakdown = run.analysis.breakdown(*key)) {
-      add_table(closeout::breakdown_title(*key), closeout::breakdown_table(*breakdown, roughage, decimal_separator));
+      add_table(closeout::breakdown_title(*key), closeout::breakdown_table(*breakdown, decimal_separator));
     }
   } else {
     add_table(closeout::lot_list_title(run.analysis.lots.size()),
-              closeout::lot_table(run.analysis.lots, roughage, decimal_separator));
+              closeout::lot_table(run.analysis.lots, decimal_separator));
   }
   printout.body.push_back({text_lines(closeout::closing_lines(run), decimal_separator), nullptr});
   return printout;

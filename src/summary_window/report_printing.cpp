@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "report/analysis_table.h"
+#include "report/table_text.h"
 #include "summary_window/report_font.h"
 
 namespace {
@@ -38,7 +38,7 @@ QStringList plain_lines(const Printout& printout) {
   return lines;
 }
 
-// Columns of a table as its text has them (analysis_table.h).
+// Columns of a table as its text has them (table_text.h).
 std::size_t heading_width(const closeout::AnalysisTable& table, std::size_t column) {
   const std::string& heading = table.header()[column];
   if (!table.wrap_header()) return closeout::AnalysisTable::display_width(heading);

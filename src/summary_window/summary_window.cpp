@@ -66,13 +66,12 @@ SummaryWindow::SummaryWindow(MessageBoxes& messages, SaveFileChooser& files, Pri
   setCentralWidget(surface_);
 }
 
-void SummaryWindow::show_report(const closeout::CompileResult& run,
-                        char decimal_separator) {
-  run_ = run;
+void SummaryWindow::show_report(std::shared_ptr<const closeout::CompileResult> run, char decimal_separator) {
+  run_ = std::move(run);
   decimal_separator_ = decimal_separator;
   lines_.clear();
   statusBar()->clearMessage();
-  for (const std::string& line : closeout::render_text_lines(closeout::lay_out_report(run), decimal_separator)) {
+  for (const std::string& line : closeout::render_text_lines(closeout::lay_out_report(*run_), decimal_separator)) {
     lines_ << QString::fromStdString(line);
   }
   surface_->setFont(report_font(lines_));
@@ -109,7 +108,7 @@ void SummaryWindow::printPreview_Click() { print(true); }
 
 void SummaryWindow::print(bool preview) {
   const QString sent = print_with_dialog(
-      this, prints_, messages_, report_printout(run_, lines_, decimal_separator_, QDateTime::currentDateTime()),
+      this, prints_, messages_, report_printout(*run_, lines_, decimal_separator_, QDateTime::currentDateTime()),
       preview, QStringLiteral("The report"), QStringLiteral("Use \"Save as PDF...\" to keep a copy."));
   if (!sent.isEmpty()) statusBar()->showMessage(sent);
 }
@@ -134,7 +133,7 @@ void SummaryWindow::savePdf_Click() {
       writer.setTitle(kDocumentName);
       writer.setCreator(QStringLiteral("Closeout History"));
       writer.setPageSize(local_paper());
-      const Printout printout = report_printout(run_, lines_, decimal_separator_, QDateTime::currentDateTime());
+      const Printout printout = report_printout(*run_, lines_, decimal_separator_, QDateTime::currentDateTime());
       suit_paper(printout, &writer);
       print_printout(printout, &writer);
     }
@@ -148,7 +147,7 @@ void SummaryWindow::saveCsv_Click() {
   const QString path =
       choose_file(QStringLiteral("Save as CSV"), QStringLiteral(".csv"), QStringLiteral("CSV files (*.csv)"));
   if (path.isEmpty()) return;
-  const QByteArray csv = csv_with_trace(closeout::render_csv(run_), run_, QDateTime::currentDateTime());
+  const QByteArray csv = csv_with_trace(closeout::render_csv(*run_), *run_, QDateTime::currentDateTime());
   QSaveFile file(path);
   if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit()) {
     return;

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <memory>
 
 #include "compile/compile_run.h"
 #include "compile/criteria.h"
@@ -26,7 +27,7 @@ class SummaryWindow : public QMainWindow {
   // Replaces what the window shows by the report of this run (outcome
   // report), shown from its top; the window is sized to the report's width
   // (and height, as far as the screen allows; taller reports scroll).
-  void show_report(const closeout::CompileResult& run, char decimal_separator);
+  void show_report(std::shared_ptr<const closeout::CompileResult> run, char decimal_separator);
   // The report's text lines as shown.
   const QStringList& report_lines() const { return lines_; }
   // Breakdown, Lots, Trends and Definitions (summary_window/analysis_views.h).
@@ -52,7 +53,7 @@ class SummaryWindow : public QMainWindow {
   SaveFileChooser& files_;
   PrintDialogs& prints_;
   QPlainTextEdit* surface_;
-  closeout::CompileResult run_;
+  std::shared_ptr<const closeout::CompileResult> run_ = std::make_shared<closeout::CompileResult>();  // shared with the views
   char decimal_separator_ = '.';
   QStringList lines_;
   AnalysisViews* analysis_views_;

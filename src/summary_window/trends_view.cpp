@@ -9,7 +9,6 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QImage>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,60 +23,16 @@
 #include <algorithm>
 #include <limits>
 
-#include "compile/group_figures.h"
 #include "records/number_text.h"
-#include "report/analysis_table.h"
 #include "summary_window/analysis_output.h"
 #include "summary_window/printout_trace.h"
 #include "summary_window/printouts.h"
 
 namespace {
 
-const QString kDefaultFigure = QStringLiteral("Return/ Hd.-in:");
+constexpr closeout::FigureId kDefaultFigure = closeout::FigureId::return_per_head;
 
-// The figure of a group's figures that has this label; null when absent.
-const closeout::Figure* figure_labelled(const closeout::GroupFigures& figures, const QString& label) {
-  for (const closeout::Figure* figure : closeout::figures_in_table_order(figures)) {
-    if (figure && QString::fromUtf8(figure->label.data(), static_cast<qsizetype>(figure->label.size())) == label) {
-      return figure;
-    }
-  }
-  return nullptr;
-}
-
-// What a figure is counted in, for the value axis.
-QString figure_unit(const QString& label) {
-  static const QHash<QString, QString> units = {
-      {"Purchase $/Head:", "$ per head"},
-      {"Purchase $/CWT:", "$ per cwt"},
-      {"Death %:", "% of head in"},
-      {"Purchase Wt./ Head:", "lb per head"},
-      {"Realizer %:", "% of head in"},
-      {"Market Wt./ Head:", "lb per head"},
-      {"Percent Choice:", "% of head graded"},
-      {"Percent YG 4 & 5:", "% of head graded"},
-      {"Percent Dress:", "% of live weight"},
-      {"ADG (lbs/day):", "lb per head per day"},
-      {"Feed $/CWT Gain:", "$ per cwt of gain"},
-      {"F:G (lbs.DM):", "lb of dry matter per lb of gain"},
-      {"Total $/CWT Gain:", "$ per cwt of gain"},
-      {"Days Fed:", "days"},
-      {"Breakeven $/CWT:", "$ per cwt"},
-      {"DMI (lbs/day):", "lb of dry matter per head per day"},
-      {"#2 Corn Equiv. (bu/hd):", "bu per head"},
-      {"Vet-Med Cost/ Hd.-in:", "$ per head in"},
-      {"Tons Used", "tons"},
-      {"Total Cost/ Hd.-in:", "$ per head in"},
-      {"$ per Ton", "$ per ton"},
-      {"Total Income/ Hd.-in:", "$ per head in"},
-      {"Lbs./Lb.Gain:", "lb per lb of gain"},
-      {"Return/ Hd.-in:", "$ per head in"},
-      {"Return on Investment(%):", "% of costs"},
-      {"Cost of Gain $/CWT:", "$ per cwt of gain"},
-      {"Breakeven incl. Purchase $/CWT:", "$ per cwt"},
-  };
-  return units.value(label);
-}
+QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 enum LabelMode { kTwoLines, kYearOnly, kUpright };
 // Room around a label that the axis keeps for itself.
@@ -107,10 +62,10 @@ TrendsView::TrendsView(MessageBoxes& messages, SaveFileChooser& files, PrintDial
   setObjectName(QStringLiteral("trendsView"));
   setWindowTitle(QStringLiteral("Trends"));
   figure_box_->setObjectName(QStringLiteral("figure"));
-  for (const std::string& label : closeout::figure_labels_in_table_order()) {
-    figure_box_->addItem(QString::fromStdString(label));
+  for (const closeout::FigureDefinitionEntry& entry : closeout::figure_table()) {
+    figure_box_->addItem(text_of(entry.label), static_cast<int>(closeout::index_of(entry.id)));
   }
-  figure_box_->setCurrentText(kDefaultFigure);
+  choose_figure(kDefaultFigure);
   chart_view_->setObjectName(QStringLiteral("chart"));
   chart_view_->setRenderHint(QPainter::Antialiasing);
 
@@ -152,29 +107,35 @@ void TrendsView::show_run(std::shared_ptr<const closeout::CompileResult> run, ch
   draw_chart();
 }
 
-void TrendsView::choose_figure(const QString& label) { figure_box_->setCurrentText(label); }
+void TrendsView::choose_figure(closeout::FigureId id) {
+  figure_box_->setCurrentIndex(figure_box_->findData(static_cast<int>(closeout::index_of(id))));
+}
+
+closeout::FigureId TrendsView::figure_id() const {
+  return closeout::figure_table()[static_cast<std::size_t>(figure_box_->currentData().toInt())].id;
+}
 
 QString TrendsView::figure() const { return figure_box_->currentText(); }
 
 void TrendsView::draw_chart() {
   auto* chart = new QChart;
   const QString label = figure();
+  const closeout::FigureId id = figure_id();
   chart->setTitle(chart_name(label));
   years_.clear();
   lots_.clear();
   label_mode_ = -1;
   const closeout::Breakdown* years = run_->analysis.breakdown(closeout::GroupKey::year);
   if (years && !years->groups.empty()) {
-    const std::string& roughage = run_->criteria.diet_roughage;
     auto* bars = new QBarSet(QString());
     QStringList tips;
     qint64 fewest = std::numeric_limits<qint64>::max();
     qint64 most = 0;
     for (std::size_t i = 0; i + 1 < years->groups.size(); ++i) {  // the last is All
       const closeout::BreakdownGroup& group = years->groups[i];
-      const closeout::Figure* figure = figure_labelled(closeout::group_figures(group.tally, roughage), label);
-      const bool shown = figure && figure->available;
-      *bars << (shown ? figure->value : 0.0);
+      const closeout::Figure& figure = group.figures[id];
+      const bool shown = figure.available;
+      *bars << (shown ? figure.value : 0.0);
       const qint64 lots = group.tally.totals.lots_included;
       fewest = std::min(fewest, lots);
       most = std::max(most, lots);
@@ -182,8 +143,7 @@ void TrendsView::draw_chart() {
       lots_ << lots_text(lots) + (shown ? QString() : QStringLiteral(", n/a"));
       tips << QStringLiteral("%1: %2\n%3 %4")
                   .arg(years_.back(), lots_text(lots), label,
-                       shown ? QString::fromStdString(closeout::figure_text(*figure, decimal_separator_))
-                             : QStringLiteral("n/a"));
+                       QString::fromStdString(closeout::figure_text(figure, decimal_separator_)));
     }
     bars->setLabel(QStringLiteral("Year started (%1 a year)")
                        .arg(fewest == most ? lots_text(most)
@@ -196,13 +156,11 @@ void TrendsView::draw_chart() {
       else QToolTip::hideText();
     });
 
-    const closeout::Figure* pooled =
-        figure_labelled(closeout::group_figures(years->groups.back().tally, roughage), label);
+    const closeout::Figure& pooled = years->groups.back().figures[id];
     auto* line = new QLineSeries;
-    const double pooled_value = pooled && pooled->available ? pooled->value : 0.0;
+    const double pooled_value = pooled.available ? pooled.value : 0.0;
     line->setName(QStringLiteral("All lots: %1")
-                      .arg(pooled ? QString::fromStdString(closeout::figure_text(*pooled, decimal_separator_))
-                                  : QStringLiteral("n/a")));
+                      .arg(QString::fromStdString(closeout::figure_text(pooled, decimal_separator_))));
     // Across the whole width: the categories stand at 0, 1, ... n - 1.
     line->append(-0.5, pooled_value);
     line->append(static_cast<double>(years_.size()) - 0.5, pooled_value);
@@ -214,7 +172,7 @@ void TrendsView::draw_chart() {
     series->attachAxis(x_axis);
     line->attachAxis(x_axis);
     auto* y_axis = new QValueAxis;
-    y_axis->setTitleText(figure_unit(label));
+    y_axis->setTitleText(text_of(closeout::figure_entry(id).unit));
     double low = std::min(0.0, pooled_value);
     double high = std::max(0.0, pooled_value);
     for (int i = 0; i < bars->count(); ++i) low = std::min(low, bars->at(i)), high = std::max(high, bars->at(i));

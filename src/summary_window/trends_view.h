@@ -31,8 +31,9 @@ class TrendsView : public QWidget {
 
   // The run is shared with the summary window's other views.
   void show_run(std::shared_ptr<const closeout::CompileResult> run, char decimal_separator);
-  // Chooses the figure by its label, as the box shows it.
-  void choose_figure(const QString& label);
+  void choose_figure(closeout::FigureId id);
+  closeout::FigureId figure_id() const;
+  // The chosen figure's label, as the box shows it.
   QString figure() const;
   QChartView* chart_view() const { return chart_view_; }
 

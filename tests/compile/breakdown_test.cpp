@@ -38,7 +38,7 @@ Groups groups_of(const Breakdown& breakdown) {
 std::string figure_bits(const SummaryFigures& figures) {
   std::string out;
   for (const Figure& figure : figures_in_report_order(figures)) {
-    out += std::string(figure.label) + (figure.available ? " " : " n/a ") +
+    out += std::string(figure.label()) + (figure.available ? " " : " n/a ") +
            std::to_string(std::bit_cast<std::uint64_t>(figure.value)) + "\n";
   }
   return out;
@@ -135,7 +135,7 @@ TEST_F(BreakdownTest, AllIsTheReportBitForBit) {
     EXPECT_EQ(all.key, "All");
     EXPECT_FALSE(all.tally.out_of_range);
     EXPECT_EQ(totals_bits(all.tally.totals), totals_bits(plain.totals)) << group_key_name(breakdown.by);
-    EXPECT_EQ(figure_bits(group_figures(all.tally, criteria_.diet_roughage).report), figure_bits(plain.figures))
+    EXPECT_EQ(figure_bits(all.figures), figure_bits(plain.figures))
         << group_key_name(breakdown.by);
   }
 }
@@ -192,13 +192,13 @@ TEST_F(BreakdownTest, AGroupWithoutHeadInShowsNotAvailableForEveryFigure) {
   ASSERT_EQ(none.key, "(none)");  // D5: no head in, but a purchase weight and cost
   EXPECT_EQ(none.tally.totals.head_in, 0);
   ASSERT_GT(none.tally.totals.purchase_weight, 0);
-  const GroupFigures figures = group_figures(none.tally, criteria_.diet_roughage);
-  for (const Figure& figure : figures_in_report_order(figures.report)) {
-    EXPECT_FALSE(figure.available) << figure.label;
-    EXPECT_EQ(figure_text(figure), "n/a") << figure.label;
+  const SummaryFigures& figures = none.figures;
+  for (const Figure& figure : figures_in_report_order(figures)) {
+    EXPECT_FALSE(figure.available) << figure.label();
+    EXPECT_EQ(figure_text(figure), "n/a") << figure.label();
   }
-  EXPECT_FALSE(figures.cost_of_gain.available);
-  EXPECT_FALSE(figures.breakeven_with_purchase.available);
+  EXPECT_FALSE(figures[FigureId::cost_of_gain].available);
+  EXPECT_FALSE(figures[FigureId::breakeven_with_purchase].available);
 }
 
 // The run's totals stay in range while one group's do not: the report is
@@ -228,9 +228,9 @@ TEST(BreakdownOutOfRangeTest, AGroupOutOfRangeShowsNotAvailableAndTheRunGoesOn) 
   ASSERT_EQ(groups_of(breakdown), (Groups{{"Heifers", 1}, {"Steers", 2}, {"All", 3}}));
   EXPECT_FALSE(breakdown.groups[0].tally.out_of_range);
   EXPECT_TRUE(breakdown.groups[1].tally.out_of_range);
-  const GroupFigures steers = group_figures(breakdown.groups[1].tally, "");
-  for (const Figure& figure : figures_in_report_order(steers.report)) EXPECT_FALSE(figure.available) << figure.label;
-  EXPECT_TRUE(group_figures(breakdown.groups[0].tally, "").report.death_percent.available);
+  const SummaryFigures steers = group_figures(breakdown.groups[1].tally, 0.12);
+  for (const Figure& figure : figures_in_report_order(steers)) EXPECT_FALSE(figure.available) << figure.label();
+  EXPECT_TRUE(group_figures(breakdown.groups[0].tally, 0.12)[FigureId::death_percent].available);
   for (const IncludedLot& lot : result.analysis.lots) EXPECT_FALSE(lot.tally.out_of_range) << lot.name;
 }
 

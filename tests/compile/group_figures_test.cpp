@@ -25,38 +25,38 @@ Tally priced_tally() {
   return tally;
 }
 
-TEST(GroupFiguresTest, TheTwoCostFiguresWorkedOutByHand) {
-  const GroupFigures f = group_figures(priced_tally(), "12");
-  EXPECT_EQ(f.cost_of_gain.label, "Cost of Gain $/CWT:");
-  EXPECT_EQ(f.cost_of_gain.decimals, 2);
-  EXPECT_DOUBLE_EQ(f.cost_of_gain.value, 123456.789 / 1000.5 * 100);
-  EXPECT_EQ(figure_text(f.cost_of_gain), "12339.51");
-  EXPECT_EQ(f.breakeven_with_purchase.label, "Breakeven incl. Purchase $/CWT:");
+TEST(SummaryFiguresTest, TheTwoCostFiguresWorkedOutByHand) {
+  const SummaryFigures f = group_figures(priced_tally(), 0.12);
+  EXPECT_EQ(f[FigureId::cost_of_gain].label(), "Cost of Gain $/CWT:");
+  EXPECT_EQ(f[FigureId::cost_of_gain].decimals(), 2);
+  EXPECT_DOUBLE_EQ(f[FigureId::cost_of_gain].value, 123456.789 / 1000.5 * 100);
+  EXPECT_EQ(figure_text(f[FigureId::cost_of_gain]), "12339.51");
+  EXPECT_EQ(f[FigureId::breakeven_with_purchase].label(), "Breakeven incl. Purchase $/CWT:");
   // 16777216 + 1000.5 is 16778216 as a float.
-  EXPECT_EQ(f.breakeven_with_purchase.value, (222222.2211 / 16778216.0) * 100);
-  EXPECT_EQ(figure_text(f.breakeven_with_purchase), "1.32");
+  EXPECT_EQ(f[FigureId::breakeven_with_purchase].value, (222222.2211 / 16778216.0) * 100);
+  EXPECT_EQ(figure_text(f[FigureId::breakeven_with_purchase]), "1.32");
   // The report's figures are the report's: prepare_figures of the same totals.
   RunTotals guarded = priced_tally().totals;
-  const SummaryFigures report = prepare_figures(&guarded, "12");
-  EXPECT_EQ(f.report.breakeven_per_cwt.value, report.breakeven_per_cwt.value);
-  EXPECT_EQ(f.report.total_per_cwt_gain.value, report.total_per_cwt_gain.value);
+  const SummaryFigures report = prepare_figures(&guarded, 0.12);
+  EXPECT_EQ(f[FigureId::breakeven_per_cwt].value, report[FigureId::breakeven_per_cwt].value);
+  EXPECT_EQ(f[FigureId::total_per_cwt_gain].value, report[FigureId::total_per_cwt_gain].value);
 }
 
-TEST(GroupFiguresTest, NotAvailableWhereTheDivisorIsZeroOrTheSumOverflows) {
+TEST(SummaryFiguresTest, NotAvailableWhereTheDivisorIsZeroOrTheSumOverflows) {
   Tally no_gain = priced_tally();
   no_gain.totals.gain = 0;
   no_gain.totals.purchase_weight = 0;
-  const GroupFigures f = group_figures(no_gain, "12");
-  EXPECT_EQ(figure_text(f.cost_of_gain), "n/a");
-  EXPECT_EQ(figure_text(f.breakeven_with_purchase), "n/a");
+  const SummaryFigures f = group_figures(no_gain, 0.12);
+  EXPECT_EQ(figure_text(f[FigureId::cost_of_gain]), "n/a");
+  EXPECT_EQ(figure_text(f[FigureId::breakeven_with_purchase]), "n/a");
 
   Tally huge = priced_tally();
   huge.totals.purchase_weight = 3e38f;
   huge.totals.gain = 3e38f;
-  EXPECT_FALSE(group_figures(huge, "12").breakeven_with_purchase.available);
+  EXPECT_FALSE(group_figures(huge, 0.12)[FigureId::breakeven_with_purchase].available);
 }
 
-TEST(GroupFiguresTest, EveryFigureNotAvailableWithoutHeadInOrOutOfRange) {
+TEST(SummaryFiguresTest, EveryFigureNotAvailableWithoutHeadInOrOutOfRange) {
   Tally no_head = priced_tally();
   no_head.totals.head_in = 0;
   no_head.totals.quality_graded_head = 10;
@@ -64,14 +64,14 @@ TEST(GroupFiguresTest, EveryFigureNotAvailableWithoutHeadInOrOutOfRange) {
   Tally out_of_range = priced_tally();
   out_of_range.out_of_range = true;
   for (const Tally& tally : {no_head, out_of_range}) {
-    const GroupFigures f = group_figures(tally, "12");
-    for (const Figure& figure : figures_in_report_order(f.report)) EXPECT_FALSE(figure.available) << figure.label;
-    EXPECT_FALSE(f.cost_of_gain.available);
-    EXPECT_FALSE(f.breakeven_with_purchase.available);
+    const SummaryFigures f = group_figures(tally, 0.12);
+    for (const Figure& figure : figures_in_report_order(f)) EXPECT_FALSE(figure.available) << figure.label();
+    EXPECT_FALSE(f[FigureId::cost_of_gain].available);
+    EXPECT_FALSE(f[FigureId::breakeven_with_purchase].available);
   }
   // Present, though not available: the carcass percentage has its divisor.
-  EXPECT_TRUE(group_figures(no_head, "12").report.percent_choice.has_value());
-  EXPECT_FALSE(group_figures(no_head, "12").report.percent_yg45.has_value());
+  EXPECT_TRUE(group_figures(no_head, 0.12)[FigureId::percent_choice].present);
+  EXPECT_FALSE(group_figures(no_head, 0.12)[FigureId::percent_yg45].present);
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ class HostileRecordsTest : public ::testing::TestWithParam<ReadStrategy> {
   void expect_sound_report(const CompileResult& result) const {
     for (const Figure& figure : figures_in_report_order(result.figures)) {
       if (figure.available) {
-        EXPECT_TRUE(std::isfinite(figure.value)) << figure.label;
+        EXPECT_TRUE(std::isfinite(figure.value)) << figure.label();
       }
     }
     for (const ReportLine& line : lay_out_report(result).lines) {
@@ -120,7 +120,7 @@ class HostileRecordsTest : public ::testing::TestWithParam<ReadStrategy> {
 
   static Figure figure(const CompileResult& result, const std::string& label) {
     for (const Figure& f : figures_in_report_order(result.figures)) {
-      if (f.label == label) return f;
+      if (f.label() == label) return f;
     }
     throw std::logic_error("no figure " + label);
   }

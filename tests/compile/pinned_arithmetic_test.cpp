@@ -76,7 +76,7 @@ class PinnedArithmeticTest : public ::testing::TestWithParam<ReadStrategy> {
 
 std::optional<Figure> find_figure(const SummaryFigures& figures, const std::string& label) {
   for (const Figure& f : figures_in_report_order(figures)) {
-    if (f.label == label) return f;
+    if (f.label() == label) return f;
   }
   return std::nullopt;
 }
@@ -236,8 +236,8 @@ TEST_P(PinnedArithmeticTest, GradeCountsAtTheSixteenBitLimitsAreSummedExactly) {
   EXPECT_EQ(lowest.totals.choice_head, -65536);
   EXPECT_EQ(lowest.totals.yield_graded_head, -229376);
   EXPECT_EQ(lowest.totals.yg45_head, -65536);
-  EXPECT_FALSE(lowest.figures.percent_choice);
-  EXPECT_FALSE(lowest.figures.percent_yg45);
+  EXPECT_FALSE(lowest.figures[FigureId::percent_choice].present);
+  EXPECT_FALSE(lowest.figures[FigureId::percent_yg45].present);
   const std::string report = render_text(lay_out_report(lowest));
   EXPECT_EQ(report.find("Percent Choice:"), std::string::npos) << report;
   EXPECT_EQ(report.find("Percent YG 4 & 5:"), std::string::npos) << report;

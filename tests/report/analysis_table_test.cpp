@@ -4,6 +4,9 @@
 // CSV and JSON documents of the report with the tables after them.
 
 #include "report/analysis_table.h"
+#include "report/breakdown_table.h"
+#include "report/lot_table.h"
+#include "report/table_text.h"
 
 #include <sstream>
 #include <string>
@@ -69,13 +72,13 @@ class AnalysisOutputTest : public ::testing::Test {
 
 TEST_F(AnalysisOutputTest, ABreakdownHasARowPerFigureAndTheReportsTextsUnderAll) {
   const AnalysisTable table =
-      breakdown_table(*result_.analysis.breakdown(GroupKey::year), result_.criteria.diet_roughage);
+      breakdown_table(*result_.analysis.breakdown(GroupKey::year));
   EXPECT_EQ(table.header(), (std::vector<std::string>{"Year started", "2003", "2004", "2005", "All"}));
   std::vector<std::string> labels{"Lots Included:", "Head In:", "Head Sold:"};
   std::vector<std::string> all{std::to_string(result_.totals.lots_included), std::to_string(result_.totals.head_in),
                                single_text(result_.totals.head_sold)};
   for (const Figure& figure : figures_in_report_order(result_.figures)) {
-    labels.emplace_back(figure.label);
+    labels.emplace_back(figure.label());
     all.push_back(figure_text(figure));
   }
   labels.insert(labels.end(), {"Cost of Gain $/CWT:", "Breakeven incl. Purchase $/CWT:"});
@@ -87,7 +90,7 @@ TEST_F(AnalysisOutputTest, ABreakdownHasARowPerFigureAndTheReportsTextsUnderAll)
 
 TEST_F(AnalysisOutputTest, ACarcassPercentageAbsentFromAGroupLeavesItsCellEmpty) {
   const AnalysisTable table =
-      breakdown_table(*result_.analysis.breakdown(GroupKey::month), result_.criteria.diet_roughage);
+      breakdown_table(*result_.analysis.breakdown(GroupKey::month));
   ASSERT_EQ(table.header()[1], "January");  // D4 sold nothing
   std::size_t choice = 0;
   while (choice < table.rows() && table.cell(choice, 0) != "Percent Choice:") ++choice;
@@ -101,18 +104,24 @@ TEST_F(AnalysisOutputTest, ACarcassPercentageAbsentFromAGroupLeavesItsCellEmpty)
   const std::size_t february = json.find("\"key\": \"February\"");
   ASSERT_LT(january, february);
   const std::string group = json.substr(january, february - january);
-  EXPECT_EQ(group.find("Percent Choice:"), std::string::npos);
+  // Every figure is there, those without graded head as not available.
+  EXPECT_NE(group.find("\"id\": \"percent_choice\",\n"
+                       "            \"label\": \"Percent Choice:\",\n"
+                       "            \"value\": null,\n"
+                       "            \"text\": \"n/a\""),
+            std::string::npos)
+      << group;
   std::size_t figures = 0;
   for (std::size_t at = group.find("\"label\""); at != std::string::npos; at = group.find("\"label\"", at + 1)) {
     ++figures;
   }
-  EXPECT_EQ(figures, figure_labels_in_table_order().size() - 3);
+  EXPECT_EQ(figures, 27u);
 }
 
 TEST_F(AnalysisOutputTest, TheLotListNamesEachLotAndItsClasses) {
-  const AnalysisTable table = lot_table(result_.analysis.lots, result_.criteria.diet_roughage);
+  const AnalysisTable table = lot_table(result_.analysis.lots);
   ASSERT_EQ(table.rows(), 7u);
-  EXPECT_EQ(table.columns(), 12 + figure_labels_in_table_order().size());
+  EXPECT_EQ(table.columns(), 12 + 27u);
   const std::vector<std::string> d3 = row_of(table, 2);
   EXPECT_EQ(std::vector<std::string>(d3.begin(), d3.begin() + 12),
             (std::vector<std::string>{"C:\\DEREZEZ", "4", "D3", "13/01/2005", "Dodge", "ODD", "(none)", "Bulls",
@@ -141,7 +150,7 @@ TEST_F(AnalysisOutputTest, EachFormatIsTheReportsDocumentWithTheTablesAfter) {
 // classes' names, as the criteria name them.
 TEST_F(AnalysisOutputTest, InWeightColumnsSayPounds) {
   const AnalysisTable table =
-      breakdown_table(*result_.analysis.breakdown(GroupKey::in_weight), result_.criteria.diet_roughage);
+      breakdown_table(*result_.analysis.breakdown(GroupKey::in_weight));
   EXPECT_EQ(table.header(), (std::vector<std::string>{"In-weight", "400 lb", "600 lb", "700 lb", "800 lb", "900 lb",
                                                       "1000 lb", "(none)", "All"}));
   const std::string text = render_analysis_text(result_, GroupKey::in_weight, false);
@@ -155,7 +164,7 @@ TEST(FigureDefinitionsTest, EveryFigureOfTheTablesIsDefined) {
   std::vector<std::string> defined;
   for (const FigureDefinition& definition : figure_definitions()) defined.emplace_back(definition.label);
   std::vector<std::string> shown{"Lots Included:", "Head In:", "Head Sold:"};
-  shown.insert(shown.end(), figure_labels_in_table_order().begin(), figure_labels_in_table_order().end());
+  for (const FigureDefinitionEntry& entry : figure_table()) shown.emplace_back(entry.label);
   EXPECT_EQ(defined, shown);
   const std::string page = definitions_text();
   for (const std::string& label : shown) EXPECT_NE(page.find(label), std::string::npos) << label;

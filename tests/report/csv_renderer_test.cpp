@@ -16,7 +16,7 @@ CompileResult sample_result(const Criteria& criteria) {
   result.totals.head_in = 250;
   result.totals.head_sold = 247.5f;
   RunTotals totals = result.totals;
-  result.figures = prepare_figures(&totals, "12");
+  result.figures = prepare_figures(&totals, 0.12);
   DirectoryVisit missing;
   missing.text = "C:\\GONE";
   result.directories = {missing};

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "compile/group_figures.h"
+#include "report/analysis_json_renderer.h"
 #include "report/json_writer.h"
 
 namespace closeout {
@@ -57,7 +59,7 @@ TEST(JsonRendererTest, CriteriaTotalsFiguresAndDirectories) {
   result.totals.purchase_cost = 50000LL * 10000;
   result.totals.purchase_weight = 60000;
   RunTotals totals = result.totals;
-  result.figures = prepare_figures(&totals, "12");
+  result.figures = prepare_figures(&totals, 0.12);
   DirectoryVisit read;
   read.box = 16;
   read.text = "C:\\DEREZEZ";
@@ -70,6 +72,7 @@ TEST(JsonRendererTest, CriteriaTotalsFiguresAndDirectories) {
   gone.detail = "no folder GONE";
   result.directories = {read, gone};
   result.criteria.start_year = "2003";
+  result.criteria.further_directories[0] = "  C:\\PEN2  ";
   result.operator_record = OperatorRecord{"Prairie Feeders", "Box 12", "5551234567", "Dodge City", "KS 67801"};
   const std::string json = render_json(result);
   EXPECT_TRUE(contains(json, "\"operator\": {\n    \"name\": \"Prairie Feeders\",\n    \"address\": [\n"
@@ -79,12 +82,41 @@ TEST(JsonRendererTest, CriteriaTotalsFiguresAndDirectories) {
   EXPECT_TRUE(contains(json, "\"start_year\": \"2003\""));
   EXPECT_TRUE(contains(json, "\"default_directory\": \"C:\\\\DEREZEZ\""));
   EXPECT_TRUE(contains(json, "\"purchase_cost\": 50000"));
-  EXPECT_TRUE(contains(json, "\"label\": \"Purchase $/CWT:\",\n      \"value\": 83.33333333333334,\n"
-                             "      \"text\": \"83.33\""));
+  EXPECT_TRUE(contains(json, "\"id\": \"purchase_per_cwt\",\n      \"label\": \"Purchase $/CWT:\",\n"
+                             "      \"value\": 83.33333333333334,\n      \"text\": \"83.33\""));
+  EXPECT_TRUE(contains(json, "\"directories\": [\n      \"C:\\\\PEN2\",\n      \"\",\n"));
   EXPECT_TRUE(contains(json, "\"label\": \"ADG (lbs/day):\",\n      \"value\": null,\n      \"text\": \"n/a\""));
   EXPECT_TRUE(contains(json, "\"box\": 3,\n      \"text\": \"C:\\\\GONE\",\n      \"path\": \"\",\n"
                              "      \"read\": false,\n      \"reason\": \"not found\""));
   EXPECT_TRUE(contains(json, "\"reason\": null"));
+}
+
+// A lot carries its own totals and every figure, those it has no head for
+// as not available: a script pools lots of several runs by their totals.
+TEST(JsonRendererTest, ALotCarriesItsTotalsAndEveryFigure) {
+  CompileResult result;
+  result.outcome = RunOutcome::report;
+  result.analysis.lots_listed = true;
+  IncludedLot lot;
+  lot.name = "L1";
+  lot.tally.totals.lots_included = 1;
+  lot.tally.totals.head_in = 10;
+  lot.tally.totals.gain = 5000;
+  lot.tally.totals.head_days = 2000;
+  lot.figures = group_figures(lot.tally, 0.12);
+  result.analysis.lots.push_back(lot);
+  const std::string json = render_analysis_json(result, std::nullopt, true);
+  const std::string lots = json.substr(json.find("\"lots\": ["));
+  EXPECT_TRUE(contains(lots, "\"totals\": {\n        \"lots_included\": 1,\n        \"head_in\": 10,"));
+  EXPECT_TRUE(contains(lots, "\"gain\": 5000,\n        \"head_days\": 2000,"));
+  EXPECT_TRUE(contains(lots, "\"id\": \"adg\",\n          \"label\": \"ADG (lbs/day):\",\n"
+                             "          \"value\": 2.5,\n          \"text\": \"2.5\""));
+  EXPECT_TRUE(contains(lots, "\"id\": \"percent_dress\",\n          \"label\": \"Percent Dress:\",\n"
+                             "          \"value\": null,\n          \"text\": \"n/a\""));
+  EXPECT_TRUE(contains(lots, "\"id\": \"breakeven_with_purchase\","));
+  std::size_t figures = 0;
+  for (std::size_t at = lots.find("\"label\""); at != std::string::npos; at = lots.find("\"label\"", at + 1)) ++figures;
+  EXPECT_EQ(figures, 27u);
 }
 
 TEST(JsonRendererTest, NoFiguresWithoutAReport) {

@@ -184,11 +184,11 @@ TEST(FigureOrderTest, ReportOrderHoldsOnlyThePercentagesPresent) {
   t.purchase_weight = 60000;
   t.gain = 36000;
   t.yield_graded_head = 4;
-  const std::vector<Figure> order = figures_in_report_order(prepare_figures(&t, "12"));
+  const std::vector<Figure> order = figures_in_report_order(prepare_figures(&t, 0.12));
   ASSERT_EQ(order.size(), 23u);
-  EXPECT_EQ(order.front().label, "Purchase $/Head:");
-  EXPECT_EQ(order[6].label, "Percent YG 4 & 5:");
-  EXPECT_EQ(order.back().label, "Return on Investment(%):");
+  EXPECT_EQ(order.front().label(), "Purchase $/Head:");
+  EXPECT_EQ(order[6].label(), "Percent YG 4 & 5:");
+  EXPECT_EQ(order.back().label(), "Return on Investment(%):");
 }
 
 }  // namespace

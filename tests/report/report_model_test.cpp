@@ -30,7 +30,7 @@ TEST(FigureItemTextTest, PatternOrNotAvailable) {
   ReportItem figure;
   figure.kind = ReportItem::Kind::figure;
   figure.figure.value = 83.3333;
-  figure.figure.decimals = 2;
+  figure.figure.id = FigureId::purchase_per_cwt;  // two decimals
   figure.figure.available = true;
   EXPECT_EQ(item_text(figure), "83.33");
   EXPECT_EQ(item_text(figure, ','), "83,33");

@@ -57,7 +57,7 @@ TEST(TextRendererTest, FiguresAndValuesUseTheDecimalSeparator) {
   figure.kind = ReportItem::Kind::figure;
   figure.column = 1;
   figure.figure.value = 83.3333;
-  figure.figure.decimals = 2;
+  figure.figure.id = FigureId::purchase_per_cwt;  // two decimals
   figure.figure.available = true;
   ReportItem value;
   value.kind = ReportItem::Kind::value;

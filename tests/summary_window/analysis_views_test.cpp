@@ -38,6 +38,9 @@
 #include "dialogs/recording_message_boxes.h"
 #include "report/analysis_csv_renderer.h"
 #include "report/analysis_table.h"
+#include "report/breakdown_table.h"
+#include "report/lot_table.h"
+#include "report/table_text.h"
 #include "report/analysis_text_renderer.h"
 #include "records/number_text.h"
 #include "report/figure_definitions.h"
@@ -98,17 +101,17 @@ class AnalysisViewsTest : public QObject {
     prints_ = ScriptedPrintDialogs();
     window_ = new SummaryWindow(messages_, files_, prints_);
     window_->setAttribute(Qt::WA_DeleteOnClose);
-    window_->show_report(result_, '.');
+    window_->show_report(std::make_shared<closeout::CompileResult>(result_), '.');
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
   }
   void cleanup() { delete window_.data(); }
 
   void a_run_without_breakdowns_leaves_the_views_unavailable() {
-    window_->show_report(run_.result, '.');
+    window_->show_report(std::make_shared<closeout::CompileResult>(run_.result), '.');
     for (const char* name : {"breakdown", "lots", "trends"}) QVERIFY(!action(name)->isEnabled());
     QVERIFY(action("definitions")->isEnabled());
-    window_->show_report(result_, '.');
+    window_->show_report(std::make_shared<closeout::CompileResult>(result_), '.');
     for (const char* name : {"breakdown", "lots", "trends"}) QVERIFY(action(name)->isEnabled());
   }
 
@@ -123,7 +126,7 @@ class AnalysisViewsTest : public QObject {
     BreakdownView* view = breakdown();
     view->choose_key(static_cast<closeout::GroupKey>(key));
     const closeout::AnalysisTable expected = closeout::breakdown_table(
-        *result_.analysis.breakdown(static_cast<closeout::GroupKey>(key)), criteria_.diet_roughage);
+        *result_.analysis.breakdown(static_cast<closeout::GroupKey>(key)));
     auto* table = view->findChild<QTableWidget*>("table");
     QCOMPARE(table->columnCount(), static_cast<int>(expected.columns()) - 1);
     QCOMPARE(table->rowCount(), static_cast<int>(expected.rows()));
@@ -182,7 +185,7 @@ class AnalysisViewsTest : public QObject {
     table->sortByColumn(column, Qt::DescendingOrder);
     double highest = -1e300;
     for (const closeout::IncludedLot& lot : result_.analysis.lots) {
-      const closeout::Figure figure = closeout::group_figures(lot.tally, criteria_.diet_roughage).report.return_per_head;
+      const closeout::Figure figure = closeout::group_figures(lot.tally, 0.12)[closeout::FigureId::return_per_head];
       if (figure.available) highest = std::max(highest, figure.value);
     }
     QCOMPARE(table->model()->index(0, column).data().toString(),
@@ -221,7 +224,7 @@ class AnalysisViewsTest : public QObject {
     action("trends")->trigger();
     TrendsView* view = window_->analysis_views()->trends_view();
     QVERIFY(view);
-    view->choose_figure(QStringLiteral("ADG (lbs/day):"));
+    view->choose_figure(closeout::FigureId::adg);
     QChart* chart = view->chart_view()->chart();
     QBarSet* bars = nullptr;
     QLineSeries* line = nullptr;
@@ -234,10 +237,10 @@ class AnalysisViewsTest : public QObject {
     QCOMPARE(bars->count(), static_cast<int>(years.groups.size()) - 1);
     for (int i = 0; i < bars->count(); ++i) {
       const closeout::BreakdownGroup& group = years.groups[static_cast<std::size_t>(i)];
-      QCOMPARE(bars->at(i), closeout::group_figures(group.tally, criteria_.diet_roughage).report.adg.value);
+      QCOMPARE(bars->at(i), closeout::group_figures(group.tally, 0.12)[closeout::FigureId::adg].value);
     }
-    const double pooled = closeout::group_figures(years.groups.back().tally, criteria_.diet_roughage).report.adg.value;
-    QCOMPARE(pooled, result_.figures.adg.value);
+    const double pooled = closeout::group_figures(years.groups.back().tally, 0.12)[closeout::FigureId::adg].value;
+    QCOMPARE(pooled, result_.figures[closeout::FigureId::adg].value);
     for (const QPointF& point : line->points()) QCOMPARE(point.y(), pooled);
     auto* axis = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
     QVERIFY(axis);
@@ -303,7 +306,7 @@ class AnalysisViewsTest : public QObject {
   void year_labels_are_never_cut() {
     QFETCH(QString, start);
     QFETCH(int, years);
-    window_->show_report(compile_analysed(years_drive_.path(), start.toStdString(), "2023"), '.');
+    window_->show_report(std::make_shared<closeout::CompileResult>(compile_analysed(years_drive_.path(), start.toStdString(), "2023")), '.');
     action("trends")->trigger();
     TrendsView* view = window_->analysis_views()->trends_view();
     QVERIFY(QTest::qWaitForWindowExposed(view));
@@ -359,12 +362,13 @@ class AnalysisViewsTest : public QObject {
     QFETCH(QString, unit);
     action("trends")->trigger();
     TrendsView* view = window_->analysis_views()->trends_view();
-    view->choose_figure(figure);
+    auto* box = view->findChild<QComboBox*>("figure");
+    box->setCurrentText(figure);
+    QCOMPARE(view->figure(), figure);
     QCOMPARE(view->chart_view()->chart()->axes(Qt::Vertical).value(0)->titleText(), unit);
     // Every figure has one.
-    auto* box = view->findChild<QComboBox*>("figure");
     for (int i = 0; i < box->count(); ++i) {
-      view->choose_figure(box->itemText(i));
+      box->setCurrentIndex(i);
       QVERIFY2(!view->chart_view()->chart()->axes(Qt::Vertical).value(0)->titleText().isEmpty(),
                qPrintable(box->itemText(i)));
     }
@@ -413,7 +417,7 @@ class AnalysisViewsTest : public QObject {
   // heading and its number. No cell is lost.
   void a_wide_breakdown_prints_every_column() {
     const closeout::CompileResult run = compile_analysed(years_drive_.path(), "1994", "2023");
-    window_->show_report(run, '.');
+    window_->show_report(std::make_shared<closeout::CompileResult>(run), '.');
     BreakdownView* view = breakdown();
     view->choose_key(closeout::GroupKey::year);
     QTemporaryDir folder;
@@ -425,7 +429,7 @@ class AnalysisViewsTest : public QObject {
     QCOMPARE(prints_.asked_pages.value(0), pages);
 
     const closeout::AnalysisTable expected =
-        closeout::breakdown_table(*run.analysis.breakdown(closeout::GroupKey::year), run.criteria.diet_roughage);
+        closeout::breakdown_table(*run.analysis.breakdown(closeout::GroupKey::year));
     const QString key = text_of(expected.header()[0]);
     QMap<QString, QStringList> found;  // the cells after each row's label, page after page
     QString last_heading;              // a piece's heading is repeated on each page it goes on to
@@ -472,7 +476,7 @@ class AnalysisViewsTest : public QObject {
     steers.gender = "Steers";
     steers.start_year = "2020";
     const closeout::CompileResult other = analysed(steers, drive_.path());
-    window_->show_report(other, '.');
+    window_->show_report(std::make_shared<closeout::CompileResult>(other), '.');
     QCOMPARE(views->lots_view()->findChild<QTableView*>("lots")->model()->rowCount(),
              static_cast<int>(other.analysis.lots.size()));
     auto* table = views->breakdown_view()->findChild<QTableWidget*>("table");

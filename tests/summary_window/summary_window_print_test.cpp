@@ -38,7 +38,7 @@ class SummaryWindowPrintTest : public QObject {
     ScriptedSaveFileChooser files;
     ScriptedPrintDialogs prints;
     SummaryWindow window(messages, files, prints);
-    window.show_report(with_extra_lines(run.result, marker, 1), '.');
+    window.show_report(std::make_shared<closeout::CompileResult>(with_extra_lines(run.result, marker, 1)), '.');
     window.show();
 
     window.findChild<QAction*>("print")->trigger();

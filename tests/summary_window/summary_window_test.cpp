@@ -41,7 +41,7 @@ class SummaryWindowTest : public QObject {
     prints_ = ScriptedPrintDialogs();
     window_ = new SummaryWindow(messages_, files_, prints_);
     window_->setAttribute(Qt::WA_DeleteOnClose);
-    window_->show_report(run_.result, '.');
+    window_->show_report(std::make_shared<closeout::CompileResult>(run_.result), '.');
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
   }
@@ -88,13 +88,13 @@ class SummaryWindowTest : public QObject {
   }
 
   void a_tall_report_scrolls_and_a_new_one_starts_at_the_top() {
-    window_->show_report(with_extra_lines(run_.result, "extra", 150), '.');
+    window_->show_report(std::make_shared<closeout::CompileResult>(with_extra_lines(run_.result, "extra", 150)), '.');
     QScrollBar* bar = surface()->verticalScrollBar();
     QTRY_VERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), 0);
     bar->setValue(bar->maximum());
 
-    window_->show_report(run_.result, '.');
+    window_->show_report(std::make_shared<closeout::CompileResult>(run_.result), '.');
     QCOMPARE(bar->value(), 0);
     QVERIFY(!surface()->toPlainText().contains("extra"));
   }
@@ -147,7 +147,7 @@ class SummaryWindowTest : public QObject {
   }
 
   void a_long_report_takes_more_pages() {
-    window_->show_report(with_extra_lines(run_.result, "extra", 150), '.');
+    window_->show_report(std::make_shared<closeout::CompileResult>(with_extra_lines(run_.result, "extra", 150)), '.');
     QTemporaryDir folder;
     files_.next_answer = folder.filePath("long.pdf");
     window_->findChild<QAction*>("savePdf")->trigger();
@@ -215,7 +215,7 @@ class SummaryWindowTest : public QObject {
 
   // The pages chosen in the dialog, numbered as in the whole printout.
   void print_keeps_to_the_pages_chosen() {
-    window_->show_report(with_extra_lines(run_.result, "extra", 150), '.');
+    window_->show_report(std::make_shared<closeout::CompileResult>(with_extra_lines(run_.result, "extra", 150)), '.');
     QTemporaryDir folder;
     prints_.pdf = folder.filePath("page2.pdf");
     prints_.from = prints_.to = 2;
@@ -263,7 +263,7 @@ class SummaryWindowTest : public QObject {
     environment.drives.set('C', drive_.path());
     const closeout::CompileResult run = closeout::run_compile(criteria, environment);
     QCOMPARE(run.outcome, closeout::RunOutcome::report);
-    window_->show_report(run, '.');
+    window_->show_report(std::make_shared<closeout::CompileResult>(run), '.');
     QTemporaryDir folder;
     files_.next_answer = folder.filePath("reversed.pdf");
     window_->findChild<QAction*>("savePdf")->trigger();

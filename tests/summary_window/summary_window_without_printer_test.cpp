@@ -26,7 +26,7 @@ class SummaryWindowWithoutPrinterTest : public QObject {
     ScriptedSaveFileChooser files;
     ScriptedPrintDialogs prints;
     SummaryWindow window(messages, files, prints);
-    window.show_report(run.result, '.');
+    window.show_report(std::make_shared<closeout::CompileResult>(run.result), '.');
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 

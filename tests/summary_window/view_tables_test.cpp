@@ -25,10 +25,14 @@
 #include <QTest>
 
 #include "compile/choices.h"
+#include "compile/group_figures.h"
 #include "criteria_window/criteria_window_under_test.h"
 #include "dialogs/recording_message_boxes.h"
 #include "report/analysis_csv_renderer.h"
 #include "report/analysis_table.h"
+#include "report/breakdown_table.h"
+#include "report/lot_table.h"
+#include "report/table_text.h"
 #include "summary_window/analysis_views.h"
 #include "summary_window/breakdown_view.h"
 #include "summary_window/lot_figures_dialog.h"
@@ -117,7 +121,7 @@ class ViewTablesTest : public QObject {
     files_.asked.clear();
     window_ = new SummaryWindow(messages_, files_, prints_);
     window_->setAttribute(Qt::WA_DeleteOnClose);
-    window_->show_report(result_, '.');
+    window_->show_report(std::make_shared<closeout::CompileResult>(result_), '.');
     window_->show();
     QVERIFY(active(window_));
   }
@@ -154,8 +158,10 @@ class ViewTablesTest : public QObject {
   void na_cells_sort_below_every_number() {
     closeout::CompileResult run = result_;
     run.analysis.lots.resize(6);
-    run.analysis.lots[2].tally.out_of_range = true;  // every figure of this lot "n/a"
-    run.analysis.lots[4].tally.out_of_range = true;
+    for (std::size_t i : {2, 4}) {  // every figure of these lots "n/a", as the run finds them
+      run.analysis.lots[i].tally.out_of_range = true;
+      run.analysis.lots[i].figures = closeout::group_figures(run.analysis.lots[i].tally, 0.12);
+    }
     LotsView* view = lots();
     view->show_run(std::make_shared<closeout::CompileResult>(run), '.');
     auto* model = view->findChild<QTableView*>("lots")->model();
@@ -189,7 +195,7 @@ class ViewTablesTest : public QObject {
     QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     const closeout::AnalysisTable expected = closeout::breakdown_table(
-        *result_.analysis.breakdown(closeout::GroupKey::thirds), result_.criteria.diet_roughage);
+        *result_.analysis.breakdown(closeout::GroupKey::thirds));
     std::vector<std::size_t> rows;
     for (std::size_t r = 0; r < expected.rows(); ++r) rows.push_back(r);
     QCOMPARE(QApplication::clipboard()->text(), tab_separated(expected, rows));
@@ -206,7 +212,7 @@ class ViewTablesTest : public QObject {
     table->selectionModel()->select(table->model()->index(2, 3), QItemSelectionModel::Select);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     const closeout::AnalysisTable core =
-        closeout::breakdown_table(*result_.analysis.breakdown(closeout::GroupKey::year), result_.criteria.diet_roughage);
+        closeout::breakdown_table(*result_.analysis.breakdown(closeout::GroupKey::year));
     // The first and fourth groups; the first and third figures, each cell
     // where it stands and the cells not selected empty.
     const QString expected = QStringLiteral("%1\t%2\t%3\n%4\t%5\t\n%6\t\t%7\n")
@@ -228,7 +234,7 @@ class ViewTablesTest : public QObject {
     table->selectionModel()->select(table->model()->index(1, 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
-    const closeout::AnalysisTable core = closeout::lot_table(run.analysis.lots, "");
+    const closeout::AnalysisTable core = closeout::lot_table(run.analysis.lots);
     QCOMPARE(QApplication::clipboard()->text(), tab_separated(core, {3, 2}));  // records 7, then 101
   }
 
