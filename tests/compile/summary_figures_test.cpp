@@ -1,6 +1,7 @@
 #include "compile/summary_figures.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -137,6 +138,28 @@ TEST(SummaryFiguresTest, CostFiguresCombineCurrencyExactly) {
   f = prepare_figures(&t, 0.12);
   EXPECT_TRUE(f[FigureId::total_cost_per_head].available);
   EXPECT_TRUE(f[FigureId::return_per_head].available);
+}
+
+// What scripts and the views find a figure by: a stable id, each once,
+// snake_case; the labels the tables head their rows with, each once; the
+// report's figures first, as its page and the tables order them.
+TEST(FigureTableTest, IdsAndLabelsAreUniqueAndTheReportsFiguresComeFirst) {
+  std::set<std::string_view> ids;
+  std::set<std::string_view> labels;
+  bool past_report = false;
+  for (const FigureDefinitionEntry& entry : figure_table()) {
+    EXPECT_TRUE(ids.insert(entry.key).second) << entry.key;
+    EXPECT_TRUE(labels.insert(entry.label).second) << entry.label;
+    EXPECT_FALSE(entry.key.empty());
+    for (char c : entry.key) EXPECT_TRUE((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_') << entry.key;
+    EXPECT_FALSE(entry.unit.empty()) << entry.key;
+    EXPECT_FALSE(entry.words.empty()) << entry.key;
+    EXPECT_FALSE(past_report && entry.on_report) << entry.key;
+    past_report = past_report || !entry.on_report;
+  }
+  EXPECT_EQ(figure_entry(FigureId::adg).key, "adg");
+  EXPECT_EQ(figure_entry(FigureId::feed_to_gain).key, "feed_to_gain");
+  EXPECT_EQ(figure_entry(FigureId::cost_of_gain).key, "cost_of_gain");
 }
 
 TEST(SummaryFiguresTest, NoHeadInIsNothingToReport) {

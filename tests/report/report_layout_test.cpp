@@ -191,5 +191,15 @@ TEST(FigureOrderTest, ReportOrderHoldsOnlyThePercentagesPresent) {
   EXPECT_EQ(order.back().label(), "Return on Investment(%):");
 }
 
+// The report's rows give every figure the table puts on the report page a
+// place, once, in the table's order, and no other figure.
+TEST(ReportRowsTest, EveryReportFigureOfTheTableHasItsPlace) {
+  std::vector<FigureId> on_report;
+  for (const FigureDefinitionEntry& entry : figure_table()) {
+    if (entry.on_report) on_report.push_back(entry.id);
+  }
+  EXPECT_EQ(report_figure_places(), on_report);
+}
+
 }  // namespace
 }  // namespace closeout
