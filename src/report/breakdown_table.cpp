@@ -15,7 +15,8 @@ AnalysisTable breakdown_table(const Breakdown& breakdown, char decimal_separator
     table.add_cell(label);
     for (const BreakdownGroup& group : breakdown.groups) cell_of(group);
   };
-  add_row("Lots Included:", [&](const BreakdownGroup& g) { table.add_cell(std::to_string(g.tally.totals.lots_included)); });
+  add_row("Lots Included:",
+          [&](const BreakdownGroup& g) { table.add_cell(std::to_string(g.tally.totals.lots_included)); });
   add_row("Head In:", [&](const BreakdownGroup& g) { table.add_cell(std::to_string(g.tally.totals.head_in)); });
   add_row("Head Sold:",
           [&](const BreakdownGroup& g) { table.add_cell(single_text(g.tally.totals.head_sold, decimal_separator)); });
