@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <iterator>
+#include <string_view>
 
 #include "criteria_window/criteria_window.h"
 #include "summary_window/analysis_views.h"
@@ -55,10 +56,13 @@ void take_analysis_views(SummaryWindow& summary, const QString& directory, int s
       views->breakdown_view()->choose_key(closeout::GroupKey::year);
       view = views->breakdown_view();
       break;
-    case 1:
-      views->lots_view()->sort_by(QStringLiteral("Return/ Hd.-in:"), Qt::DescendingOrder);
+    case 1: {
+      const std::string_view heading = closeout::figure_entry(closeout::FigureId::return_per_head).label;
+      views->lots_view()->sort_by(QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size())),
+                                  Qt::DescendingOrder);
       view = views->lots_view();
       break;
+    }
     default:
       views->trends_view()->choose_figure(closeout::FigureId::cost_of_gain);
       view = views->trends_view();

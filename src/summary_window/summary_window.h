@@ -53,7 +53,8 @@ class SummaryWindow : public QMainWindow {
   SaveFileChooser& files_;
   PrintDialogs& prints_;
   QPlainTextEdit* surface_;
-  std::shared_ptr<const closeout::CompileResult> run_ = std::make_shared<closeout::CompileResult>();  // shared with the views
+  // The run shown, shared with the views.
+  std::shared_ptr<const closeout::CompileResult> run_ = std::make_shared<closeout::CompileResult>();
   char decimal_separator_ = '.';
   QStringList lines_;
   AnalysisViews* analysis_views_;

@@ -109,10 +109,11 @@ TEST(SummaryFiguresTest, UnguardedZeroDivisorsPrintNotAvailable) {
   t.income = 1000LL * 10000;
   SummaryFigures f = prepare_figures(&t, 0.12);
   EXPECT_TRUE(f.reportable);
-  for (const Figure* figure : {&f[FigureId::purchase_per_cwt], &f[FigureId::adg], &f[FigureId::feed_per_cwt_gain], &f[FigureId::feed_to_gain],
-                               &f[FigureId::total_per_cwt_gain], &f[FigureId::breakeven_per_cwt], &f[FigureId::dry_matter_intake],
-                               &f[FigureId::corn_equivalent], &f[FigureId::pounds_per_pound_gain], &f[FigureId::return_on_investment]}) {
-    EXPECT_EQ(shown(*figure), "n/a") << figure->label();
+  using F = FigureId;
+  for (F id : {F::purchase_per_cwt, F::adg, F::feed_per_cwt_gain, F::feed_to_gain, F::total_per_cwt_gain,
+               F::breakeven_per_cwt, F::dry_matter_intake, F::corn_equivalent, F::pounds_per_pound_gain,
+               F::return_on_investment}) {
+    EXPECT_EQ(shown(f[id]), "n/a") << f[id].label();
   }
   EXPECT_EQ(shown(f[FigureId::purchase_per_head]), "0.00");
   EXPECT_EQ(shown(f[FigureId::days_fed]), "0.0");

@@ -306,7 +306,9 @@ class AnalysisViewsTest : public QObject {
   void year_labels_are_never_cut() {
     QFETCH(QString, start);
     QFETCH(int, years);
-    window_->show_report(std::make_shared<closeout::CompileResult>(compile_analysed(years_drive_.path(), start.toStdString(), "2023")), '.');
+    window_->show_report(
+        std::make_shared<closeout::CompileResult>(compile_analysed(years_drive_.path(), start.toStdString(), "2023")),
+        '.');
     action("trends")->trigger();
     TrendsView* view = window_->analysis_views()->trends_view();
     QVERIFY(QTest::qWaitForWindowExposed(view));
