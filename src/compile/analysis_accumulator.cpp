@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "compile/group_figures.h"
@@ -26,6 +28,30 @@ Tally* choice_group(GroupSet* set, const std::array<Choice, N>& choices, const C
 Tally* first_met_group(GroupSet* set, const std::string& identity, std::string_view shown) {
   if (identity.empty()) return set->group(identity, kNoGroup, GroupSet::kLast);
   return set->group(identity, shown, set->next_position());
+}
+
+// The figures of lots [begin, end).
+void compute_lot_figures(IncludedLot* begin, IncludedLot* end, double roughage_fraction) {
+  for (IncludedLot* lot = begin; lot != end; ++lot) lot->figures = group_figures(lot->tally, roughage_fraction);
+}
+
+// The lot list of a large operation is long: the figures of its second half
+// are computed on a thread of their own while this one does the first.
+void compute_lot_figures(std::vector<IncludedLot>* lots, double roughage_fraction) {
+  constexpr std::size_t kSplitFrom = 2048;
+  IncludedLot* const first = lots->data();
+  IncludedLot* const last = first + lots->size();
+  IncludedLot* middle = lots->size() >= kSplitFrom ? first + lots->size() / 2 : last;
+  std::thread helper;
+  if (middle != last) {
+    try {
+      helper = std::thread([=] { compute_lot_figures(middle, last, roughage_fraction); });
+    } catch (const std::system_error&) {
+      middle = last;  // no thread to be had: all on this one
+    }
+  }
+  compute_lot_figures(first, middle, roughage_fraction);
+  if (helper.joinable()) helper.join();
 }
 
 }  // namespace
@@ -156,7 +182,7 @@ BreakdownGroup AnalysisAccumulator::all_group(const RunTotals& run) const {
 
 RunAnalysis AnalysisAccumulator::finish(const RunTotals& run, double roughage_fraction) {
   RunAnalysis analysis;
-  for (IncludedLot& lot : lots_) lot.figures = group_figures(lot.tally, roughage_fraction);
+  compute_lot_figures(&lots_, roughage_fraction);
   for (GroupKey key : request_.breakdowns) {
     Breakdown breakdown{key, {}};
     if (key == GroupKey::thirds) {
