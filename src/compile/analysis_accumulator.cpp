@@ -160,7 +160,7 @@ std::vector<BreakdownGroup> AnalysisAccumulator::thirds() const {
   std::vector<std::optional<double>> returns;
   returns.reserve(lots_.size());
   for (const IncludedLot& lot : lots_) {
-    const Figure& figure = lot.figures[FigureId::return_per_head];
+    const Figure figure = lot.figures[FigureId::return_per_head];
     returns.push_back(figure.available ? std::optional<double>(figure.value) : std::nullopt);
   }
   const std::vector<Third> ranks = rank_in_thirds(returns);

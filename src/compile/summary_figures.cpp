@@ -19,6 +19,20 @@ bool has_needed_head(FigureNeeds needs, const RunTotals& t) {
 
 }  // namespace
 
+std::array<Figure, kFigureCount> SummaryFigures::all() const {
+  std::array<Figure, kFigureCount> figures;
+  for (const FigureDefinitionEntry& entry : figure_table()) figures[index_of(entry.id)] = (*this)[entry.id];
+  return figures;
+}
+
+void SummaryFigures::set(const Figure& figure) {
+  const std::size_t i = index_of(figure.id);
+  const std::uint32_t bit = std::uint32_t{1} << i;
+  values_[i] = figure.value;
+  available_ = figure.available ? available_ | bit : available_ & ~bit;
+  present_ = figure.present ? present_ | bit : present_ & ~bit;
+}
+
 std::string figure_text(const Figure& figure, char decimal_separator) {
   return figure.available ? fixed_text(figure.value, figure.decimals(), decimal_separator) : "n/a";
 }
@@ -33,12 +47,14 @@ SummaryFigures prepare_figures(RunTotals* totals, double roughage_fraction) {
   f.reportable = t.head_in >= 1;
   const FigureInputs inputs = figure_inputs(t, roughage_fraction);
   for (const FigureDefinitionEntry& entry : figure_table()) {
-    Figure& figure = f[entry.id];
+    Figure figure;
     figure.id = entry.id;
     figure.present = has_needed_head(entry.needs, t);
-    if (!figure.present) continue;
-    figure.value = entry.value(inputs);
-    figure.available = std::isfinite(figure.value);
+    if (figure.present) {
+      figure.value = entry.value(inputs);
+      figure.available = std::isfinite(figure.value);
+    }
+    f.set(figure);
   }
   return f;
 }

@@ -4,6 +4,7 @@
 // not finite, is not available and prints "n/a".
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,13 +24,28 @@ struct Figure {
   int decimals() const { return entry().decimals; }
 };
 
-struct SummaryFigures {
+// Every figure of the table. A run keeps one set for each lot of its lot
+// list, so the values are kept apart from their flags, a bit each.
+class SummaryFigures {
+ public:
   bool reportable = false;          // head in at least 1
   double roughage_fraction = 0.12;  // as the criteria give it
-  std::array<Figure, kFigureCount> figures{};  // in table order
 
-  const Figure& operator[](FigureId id) const { return figures[index_of(id)]; }
-  Figure& operator[](FigureId id) { return figures[index_of(id)]; }
+  Figure operator[](FigureId id) const {
+    const std::size_t i = index_of(id);
+    return Figure{values_[i], id, (available_ >> i & 1) != 0, (present_ >> i & 1) != 0};
+  }
+  // Every figure, in table order.
+  std::array<Figure, kFigureCount> all() const;
+
+  void set(const Figure& figure);
+  void mark_unavailable() { available_ = 0; }
+
+ private:
+  static_assert(kFigureCount <= 32, "a bit for each figure");
+  std::array<double, kFigureCount> values_{};
+  std::uint32_t available_ = 0;
+  std::uint32_t present_ = 0;
 };
 
 // The figure as the report prints it: by its pattern, or "n/a".

@@ -9,7 +9,7 @@ namespace {
 // Every figure of the table, absent ones as not available.
 void write_figures(JsonWriter& json, const SummaryFigures& figures) {
   json.begin_array();
-  for (const Figure& figure : figures.figures) write_figure(json, figure);
+  for (const Figure& figure : figures.all()) write_figure(json, figure);
   json.end_array();
 }
 
@@ -35,7 +35,7 @@ void write_breakdown(JsonWriter& json, GroupKey by, const Breakdown* breakdown) 
 }
 
 void write_lot(JsonWriter& json, const IncludedLot& lot) {
-  const Figure& days_fed = lot.figures[FigureId::days_fed];
+  const Figure days_fed = lot.figures[FigureId::days_fed];
   json.begin_object();
   json.key("directory").string(lot.directory);
   json.key("record").number(static_cast<std::int64_t>(lot.record));

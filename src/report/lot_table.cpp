@@ -38,7 +38,7 @@ void add_lot_rows(AnalysisTable* table, const IncludedLot* begin, const Included
     table->add_cell(std::to_string(t.head_in), true);
     table->add_cell(single_text(t.head_sold, decimal_separator), ascii_numbers);
     table->add_cell(single_text(t.deads, decimal_separator), ascii_numbers);
-    for (const Figure& figure : lot->figures.figures) add_figure_cell(table, figure, decimal_separator);
+    for (const Figure& figure : lot->figures.all()) add_figure_cell(table, figure, decimal_separator);
   }
 }
 

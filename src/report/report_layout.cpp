@@ -80,9 +80,10 @@ const FigureRow kFigureRows[] = {
     {S::figure, {}, F::return_on_investment},
 };
 
-// The figure of a place, null where it is absent.
-const Figure* placed(const SummaryFigures& f, std::optional<FigureId> id) {
-  return id && f[*id].present ? &f[*id] : nullptr;
+// The figure of a place; none where it is absent.
+std::optional<Figure> placed(const SummaryFigures& f, std::optional<FigureId> id) {
+  if (!id || !f[*id].present) return std::nullopt;
+  return f[*id];
 }
 
 // The rows as printed: without graded head the Choice line stays, empty;
@@ -135,8 +136,8 @@ std::vector<std::pair<std::string, std::string>> criteria_shown(const Criteria& 
 std::vector<Figure> figures_in_report_order(const SummaryFigures& figures) {
   std::vector<Figure> order;
   for (const FigureRow& row : figure_rows(figures)) {
-    if (const Figure* left = placed(figures, row.left)) order.push_back(*left);
-    if (const Figure* right = placed(figures, row.right)) order.push_back(*right);
+    if (const std::optional<Figure> left = placed(figures, row.left)) order.push_back(*left);
+    if (const std::optional<Figure> right = placed(figures, row.right)) order.push_back(*right);
   }
   return order;
 }
@@ -205,10 +206,10 @@ Report lay_out_report(const CompileResult& result) {
       case S::figure:
       case S::empty: break;
     }
-    if (const Figure* left = placed(result.figures, row.left)) {
+    if (const std::optional<Figure> left = placed(result.figures, row.left)) {
       l.items.insert(l.items.end(), {text_at(15, std::string(left->label())), figure_at(30, *left)});
     }
-    if (const Figure* right = placed(result.figures, row.right)) {
+    if (const std::optional<Figure> right = placed(result.figures, row.right)) {
       l.items.insert(l.items.end(), {text_at(45, std::string(right->label())), figure_at(70, *right)});
     }
     add(std::move(l));

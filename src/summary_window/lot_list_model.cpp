@@ -85,7 +85,7 @@ void LotListModel::show_lots(const std::vector<closeout::IncludedLot>& lots, cha
                          static_cast<double>(t.deads)}) {
       values_[c++].push_back(count);
     }
-    for (const closeout::Figure& figure : lot.figures.figures) {
+    for (const closeout::Figure& figure : lot.figures.all()) {
       values_[c++].push_back(figure.available ? figure.value : kNoValue);
     }
   }

@@ -133,7 +133,7 @@ void TrendsView::draw_chart() {
     qint64 most = 0;
     for (std::size_t i = 0; i + 1 < years->groups.size(); ++i) {  // the last is All
       const closeout::BreakdownGroup& group = years->groups[i];
-      const closeout::Figure& figure = group.figures[id];
+      const closeout::Figure figure = group.figures[id];
       const bool shown = figure.available;
       *bars << (shown ? figure.value : 0.0);
       const qint64 lots = group.tally.totals.lots_included;
@@ -156,7 +156,7 @@ void TrendsView::draw_chart() {
       else QToolTip::hideText();
     });
 
-    const closeout::Figure& pooled = years->groups.back().figures[id];
+    const closeout::Figure pooled = years->groups.back().figures[id];
     auto* line = new QLineSeries;
     const double pooled_value = pooled.available ? pooled.value : 0.0;
     line->setName(QStringLiteral("All lots: %1")
