@@ -27,7 +27,7 @@ std::array<Figure, kFigureCount> SummaryFigures::all() const {
 
 void SummaryFigures::set(const Figure& figure) {
   const std::size_t i = index_of(figure.id);
-  const std::uint32_t bit = std::uint32_t{1} << i;
+  const std::uint64_t bit = std::uint64_t{1} << i;
   values_[i] = figure.value;
   available_ = figure.available ? available_ | bit : available_ & ~bit;
   present_ = figure.present ? present_ | bit : present_ & ~bit;

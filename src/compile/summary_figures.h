@@ -42,10 +42,10 @@ class SummaryFigures {
   void mark_unavailable() { available_ = 0; }
 
  private:
-  static_assert(kFigureCount <= 32, "a bit for each figure");
+  static_assert(kFigureCount <= 64, "a bit for each figure");
   std::array<double, kFigureCount> values_{};
-  std::uint32_t available_ = 0;
-  std::uint32_t present_ = 0;
+  std::uint64_t available_ = 0;
+  std::uint64_t present_ = 0;
 };
 
 // The figure as the report prints it: by its pattern, or "n/a".
