@@ -10,6 +10,9 @@
 #include "criteria_window/criteria_window.h"
 #include "dialogs/message_boxes.h"
 #include "dialogs/save_file_chooser.h"
+#ifdef Q_OS_WIN
+#include "app/about_in_system_menu.h"
+#endif
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -26,6 +29,9 @@ int main(int argc, char** argv) {
 
   CriteriaWindow window(environment, *messages, files);
   window.show();
+#ifdef Q_OS_WIN
+  AboutInSystemMenu about(window, *messages);
+#endif
   if (touring) start_screenshot_tour(window, options.screenshot_dir);
   return QApplication::exec();
 }

@@ -6,11 +6,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/about_box.h"
+
 ProgramOptions parse_program_options(const QCoreApplication& app) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
       QStringLiteral("Compiles the Lot History Summary Report from Yardkeep data directories."));
   const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version(QStringLiteral("version"),
+                                   QStringLiteral("Show the version, the licence and the Qt version."));
+  parser.addOption(version);
   const QCommandLineOption drive(QStringList{QStringLiteral("drive")},
                                  QStringLiteral("Use FOLDER for drive letter X in directory names "
                                                 "(default: C is the home folder)."),
@@ -27,6 +32,10 @@ ProgramOptions parse_program_options(const QCoreApplication& app) {
   };
   if (!parser.parse(app.arguments())) fail(parser.errorText());
   if (parser.isSet(help)) parser.showHelp(0);
+  if (parser.isSet(version)) {
+    std::printf("%s\n", qPrintable(about_text()));
+    std::exit(0);
+  }
   if (!parser.positionalArguments().isEmpty()) {
     fail(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
   }
