@@ -46,6 +46,19 @@ function(closeout_qt_program_environment target test platform)
   endif()
 endfunction()
 
+# closeout_add_qt_test(TARGET): registers the Qt Test program TARGET with
+# CTest under its own name. Under Wine its results reach CTest through a
+# file (tests/qtest_under_wine.sh says why).
+function(closeout_add_qt_test target)
+  if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
+    add_test(NAME ${target} COMMAND sh ${PROJECT_SOURCE_DIR}/tests/qtest_under_wine.sh
+             ${CMAKE_CURRENT_BINARY_DIR}/${target}.results.txt ${CMAKE_CROSSCOMPILING_EMULATOR}
+             $<TARGET_FILE:${target}>)
+  else()
+    add_test(NAME ${target} COMMAND ${target})
+  endif()
+endfunction()
+
 # closeout_gui_test_properties(TEST): what every run of a Qt Test program
 # gets from CTest; further variables go on with
 # set_property(TEST ... APPEND PROPERTY ENVIRONMENT ...).
@@ -63,7 +76,7 @@ function(closeout_add_gui_test name source)
   add_executable(${name} ${source})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} closeout_test_support Qt6::Test closeout_warnings)
-  add_test(NAME ${name} COMMAND ${name})
+  closeout_add_qt_test(${name})
   closeout_gui_test_properties(${name})
   closeout_qt_program_environment(${name} ${name} windows)
 endfunction()

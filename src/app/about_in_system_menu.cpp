@@ -15,14 +15,18 @@ AboutInSystemMenu::AboutInSystemMenu(QWidget& window, MessageBoxes& messages)
   QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-AboutInSystemMenu::~AboutInSystemMenu() { QCoreApplication::instance()->removeNativeEventFilter(this); }
+AboutInSystemMenu::~AboutInSystemMenu() {
+  QCoreApplication::instance()->removeNativeEventFilter(this);
+  if (const WId id = window_.internalWinId()) GetSystemMenu(reinterpret_cast<HWND>(id), TRUE);  // Windows' own again
+}
 
 bool AboutInSystemMenu::nativeEventFilter(const QByteArray& event_type, void* message, qintptr* result) {
   if (event_type != "windows_generic_MSG") return false;
   const MSG* msg = static_cast<const MSG*>(message);
   if (msg->message != WM_SYSCOMMAND || (msg->wParam & 0xFFF0) != kCommand) return false;
   if (msg->hwnd != reinterpret_cast<HWND>(window_.winId())) return false;
-  show_about_box(messages_);
+  // Shown once the window procedure has returned, not inside it.
+  QMetaObject::invokeMethod(&window_, [this] { show_about_box(messages_); }, Qt::QueuedConnection);
   *result = 0;
   return true;
 }

@@ -16,7 +16,8 @@ class AboutInSystemMenu : public QAbstractNativeEventFilter {
   static constexpr unsigned kCommand = 0x0A10;
 
   // Adds the entry to window's system menu and answers it for as long as
-  // this object lives, with the About box shown through messages.
+  // this object lives, with the About box shown through messages; the menu
+  // is Windows' own again when it goes.
   AboutInSystemMenu(QWidget& window, MessageBoxes& messages);
   ~AboutInSystemMenu() override;
   AboutInSystemMenu(const AboutInSystemMenu&) = delete;
