@@ -27,6 +27,6 @@ bool AboutInSystemMenu::nativeEventFilter(const QByteArray& event_type, void* me
   if (msg->hwnd != reinterpret_cast<HWND>(window_.winId())) return false;
   // Shown once the window procedure has returned, not inside it.
   QMetaObject::invokeMethod(&window_, [this] { show_about_box(messages_); }, Qt::QueuedConnection);
-  *result = 0;
+  if (result) *result = 0;  // none for a message taken from the queue
   return true;
 }

@@ -1,34 +1,41 @@
 #pragma once
-// The text of a PDF file as pdftotext (poppler-utils) reads it, and its page count.
+// The text of a PDF file as pdftotext (poppler-utils) reads it, and its page count;
+// where that cannot be done, why.
 
-#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
+#include <QTest>
 
 #ifdef Q_OS_WIN
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #include <windows.h>
-
-// The file as poppler's programs name it: under Wine they are the Linux
-// ones and read Linux paths.
-inline QString poppler_path(const QString& path) {
-  using ToUnix = char*(CDECL*)(LPCWSTR);
-  static const auto to_unix =
-      reinterpret_cast<ToUnix>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name"));
-  if (!to_unix) return path;  // Windows itself
-  const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
-  char* unix_path = to_unix(native.c_str());
-  if (!unix_path) return path;
-  const QString result = QString::fromUtf8(unix_path);
-  HeapFree(GetProcessHeap(), 0, unix_path);
-  return result;
-}
-#else
-inline QString poppler_path(const QString& path) { return path; }
 #endif
+
+inline bool running_under_wine() {
+#ifdef Q_OS_WIN
+  return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+#else
+  return false;
+#endif
+}
+
+// Why the PDFs a test writes cannot be read back here, or nullptr.
+inline const char* pdf_reading_unavailable() {
+  if (running_under_wine()) {
+    return "under Wine poppler's pdftotext and pdfinfo are Linux programs, which a Windows program "
+           "cannot run and read the output of";
+  }
+  return nullptr;
+}
+
+// In a test function: skips, saying why, where the PDFs cannot be read back.
+#define SKIP_WHERE_PDFS_CANNOT_BE_READ()                                 \
+  do {                                                                   \
+    if (const char* why = pdf_reading_unavailable()) QSKIP(why);         \
+  } while (false)
 
 inline QString run_poppler(const QString& program, const QStringList& arguments) {
   QProcess process;
@@ -38,19 +45,19 @@ inline QString run_poppler(const QString& program, const QStringList& arguments)
 }
 
 inline QString pdf_text(const QString& path) {
-  return run_poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), poppler_path(path), QStringLiteral("-")});
+  return run_poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
 }
 
 inline int pdf_pages(const QString& path) {
   const QRegularExpressionMatch match =
-      QRegularExpression(QStringLiteral(R"(Pages:\s+(\d+))")).match(run_poppler(QStringLiteral("pdfinfo"), {poppler_path(path)}));
+      QRegularExpression(QStringLiteral(R"(Pages:\s+(\d+))")).match(run_poppler(QStringLiteral("pdfinfo"), {path}));
   return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
 // "612 x 792" (points) for a Letter page, "595 x 842" for A4.
 inline QString pdf_page_size(const QString& path) {
   const QRegularExpressionMatch match = QRegularExpression(QStringLiteral(R"(Page size:\s+([\d.]+ x [\d.]+))"))
-                                            .match(run_poppler(QStringLiteral("pdfinfo"), {poppler_path(path)}));
+                                            .match(run_poppler(QStringLiteral("pdfinfo"), {path}));
   return match.hasMatch() ? match.captured(1) : QString();
 }
 
