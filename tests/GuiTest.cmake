@@ -1,4 +1,5 @@
-# Qt Test programs that drive the real windows, headless (offscreen platform).
+# Qt Test programs that drive the real windows, headless (offscreen platform;
+# in the Windows build under Wine, Qt's windows platform in an X display).
 # Included by the top CMakeLists.txt when the desktop program is built; used
 # by tests/criteria_window and tests/summary_window.
 
