@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/about_box.h"
+
 namespace {
 
 // The program's options, for parsing and for --help alike.
@@ -18,11 +20,14 @@ struct OptionParser {
         "directories, dirfiles.ybx, in the default directory (C:\\DEREZEZ).\n"
         "The Help command of the window opens the user's guide."));
     parser.addHelpOption();
+    parser.addOption(version);
     screenshots.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(drive);
     parser.addOption(screenshots);
   }
   QCommandLineParser parser;
+  const QCommandLineOption version{QStringLiteral("version"),
+                                   QStringLiteral("Show the version, the licence and the Qt version.")};
   const QCommandLineOption drive{QStringList{QStringLiteral("drive")},
                                  QStringLiteral("Use FOLDER for drive letter X in directory names "
                                                 "(default: C is the home folder)."),
@@ -63,6 +68,10 @@ ProgramOptions parse_program_options(const QCoreApplication& app) {
   };
   if (!parser.parse(app.arguments())) fail(parser.errorText());
   if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
+  if (parser.isSet(options.version)) {
+    std::printf("%s\n", qPrintable(about_text()));
+    std::exit(0);
+  }
   if (!parser.positionalArguments().isEmpty()) {
     fail(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
   }
