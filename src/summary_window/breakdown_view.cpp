@@ -130,9 +130,10 @@ QString BreakdownView::document_name() const {
 }
 
 void BreakdownView::saveCsv_Click() {
+  const QString name = document_name();
   save_bytes_through_chooser(
-      this, files_, messages_, QStringLiteral("Save as CSV"), document_name(), QStringLiteral(".csv"),
-      QStringLiteral("CSV files (*.csv)"),
+      this, files_, messages_,
+      {QStringLiteral("Save as CSV"), name, QStringLiteral(".csv"), QStringLiteral("CSV files (*.csv)"), name},
       csv_with_trace(closeout::render_analysis_csv(*run_, key(), false), *run_, QDateTime::currentDateTime()));
 }
 
