@@ -7,16 +7,20 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "compile/criteria.h"
+
 namespace {
 
 // The program's options, for parsing and for --help alike.
 struct OptionParser {
   OptionParser() {
-    parser.setApplicationDescription(QStringLiteral(
-        "Compiles the Lot History Summary Report from Yardkeep data directories.\n"
-        "The data files are only read; the one file written is the list of further\n"
-        "directories, dirfiles.ybx, in the default directory (C:\\DEREZEZ).\n"
-        "The Help command of the window opens the user's guide."));
+    parser.setApplicationDescription(
+        QStringLiteral("Compiles the Lot History Summary Report from Yardkeep data directories.\n"
+                       "The data files are only read; the one file written is the list of further\n"
+                       "directories, dirfiles.ybx, in the default directory (%1).\n"
+                       "The Help command of the window opens the user's guide.")
+            .arg(QString::fromUtf8(closeout::kDefaultDirectory.data(),
+                                   static_cast<qsizetype>(closeout::kDefaultDirectory.size()))));
     parser.addHelpOption();
     screenshots.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(drive);
