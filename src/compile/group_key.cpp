@@ -51,6 +51,18 @@ std::string_view group_key_caption(GroupKey key) {
   return "";
 }
 
+std::string_view group_key_note(GroupKey key) {
+  switch (key) {
+    // The Mixed test passes any lot with bulls (lot_classification.h).
+    case GroupKey::gender: return "Bulls-only lots, which the Mixed criterion also keeps, are under Bulls.";
+    // A Facility criterion keeps a lot whose facility its facility file does not list.
+    case GroupKey::facility:
+      return "Lots whose facility is not in their facility file, which every Facility criterion keeps, are under "
+             "(none).";
+    default: return "";
+  }
+}
+
 std::string group_heading(GroupKey key, std::string_view group) {
   std::string heading(group);
   if (key == GroupKey::in_weight && group != kNoGroup && group != kAllGroup) heading += " lb";

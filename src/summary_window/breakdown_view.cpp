@@ -31,6 +31,7 @@ BreakdownView::BreakdownView(MessageBoxes& messages, SaveFileChooser& files, Pri
       prints_(prints),
       key_box_(new QComboBox(this)),
       table_(new QTableWidget(this)),
+      note_(new QLabel(this)),
       status_(new QLabel(this)) {
   setObjectName(QStringLiteral("breakdownView"));
   setWindowTitle(QStringLiteral("Breakdown"));
@@ -52,6 +53,8 @@ BreakdownView::BreakdownView(MessageBoxes& messages, SaveFileChooser& files, Pri
   print->setObjectName(QStringLiteral("print"));
   auto* preview = new QPushButton(QStringLiteral("Pre&view..."), this);
   preview->setObjectName(QStringLiteral("printPreview"));
+  note_->setObjectName(QStringLiteral("note"));
+  note_->setWordWrap(true);
   status_->setObjectName(QStringLiteral("status"));
   auto* caption = new QLabel(QStringLiteral("&Group by:"), this);
   caption->setBuddy(key_box_);
@@ -66,6 +69,7 @@ BreakdownView::BreakdownView(MessageBoxes& messages, SaveFileChooser& files, Pri
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(table_);
+  layout->addWidget(note_);
   layout->addWidget(status_);
   resize(900, 700);
 
@@ -91,6 +95,8 @@ void BreakdownView::show_run(std::shared_ptr<const closeout::CompileResult> run,
 
 void BreakdownView::fill_table() {
   table_->clear();
+  note_->setText(closeout::group_key_note(key()).empty() ? QString() : text_of(closeout::breakdown_note(key())));
+  note_->setVisible(!note_->text().isEmpty());
   const closeout::Breakdown* breakdown = run_->analysis.breakdown(key());
   if (!breakdown) {
     table_->setRowCount(0);
