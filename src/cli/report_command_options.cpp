@@ -21,6 +21,10 @@ struct ParseState {
 
 enum class Section { criteria, directories, tables, output };
 
+// Where an option's help starts in the --help text, and where its lines end.
+constexpr std::size_t kHelpColumn = 22;
+constexpr std::size_t kHelpWidth = 78;
+
 // One option of the command line: what it is called, what it takes, and
 // what it does with it. The --help text is formed from these.
 struct CommandOption {
@@ -29,7 +33,7 @@ struct CommandOption {
   std::string_view argument;  // "TEXT", "DIR"...; empty for an option without a value
   bool repeatable = false;
   Section section;
-  std::string help;                  // lines, at column 22 in the --help text
+  std::string help;                  // lines, at kHelpColumn in the --help text
   std::string Criteria::*control{};  // the box a criterion option fills, or
   // what any other option does with its value ("" for an option without one)
   bool (*apply)(const std::string& value, ParseState* state, std::string* error) = nullptr;
@@ -57,6 +61,38 @@ bool choose_format(const std::string& value, ParseState* state, std::string* err
     return false;
   }
   state->options->format = format->second;
+  return true;
+}
+
+bool add_directory(const std::string& value, ParseState* state, std::string*) {
+  state->options->directories.push_back(value);
+  return true;
+}
+
+bool read_saved_directories(const std::string&, ParseState* state, std::string*) {
+  state->options->saved_directories = true;
+  return true;
+}
+
+bool list_lots(const std::string&, ParseState* state, std::string*) {
+  state->options->lots = true;
+  return true;
+}
+
+bool print_definitions(const std::string&, ParseState* state, std::string*) {
+  state->options->definitions = true;
+  state->done = true;
+  return true;
+}
+
+bool show_help(const std::string&, ParseState* state, std::string*) {
+  state->options->help = true;
+  state->done = true;
+  return true;
+}
+
+bool choose_output(const std::string& value, ParseState* state, std::string*) {
+  if (value != "-") state->options->output_file = value;  // "-" is standard output
   return true;
 }
 
@@ -110,19 +146,12 @@ const std::vector<CommandOption>& command_options() {
          "read from the last to the first, after the default one;\n"
          "a text without a drive or a leading \"\" is found in the\n"
          "directory read before it",
-         nullptr,
-         [](const std::string& value, ParseState* state, std::string*) {
-           state->options->directories.push_back(value);
-           return true;
-         }},
+         nullptr, add_directory},
         flag("--saved-directories", Section::directories,
              "the further directories saved in the default\n"
              "directory's list (dirfiles.ybx), as the window shows them\n"
              "at start-up; --dir options come after them, 16 in all",
-             [](const std::string&, ParseState* state, std::string*) {
-               state->options->saved_directories = true;
-               return true;
-             }),
+             read_saved_directories),
         {"--drive", {}, "X=FOLDER", true, Section::directories,
          "the folder that drive letter X: stands for (default C: is\n"
          "your home folder), once per letter. C:\\PEN2 is the\n"
@@ -132,39 +161,23 @@ const std::vector<CommandOption>& command_options() {
         {"--by", {}, "KEY", false, Section::tables,
          "one column of figures per group of the included lots,\n"
          "then \"All\" (the report's own figures); KEY is one of\n" +
-             joined_lines(wrapped_words(listed_group_keys(), 78 - 22)) +
+             joined_lines(wrapped_words(listed_group_keys(), kHelpWidth - kHelpColumn)) +
              "\n(thirds: by each lot's Return/ Hd.-in, highest first)",
          nullptr, choose_breakdown},
         flag("--lots", Section::tables,
              "every included lot with its own figures, in the order\n"
              "the lots were added",
-             [](const std::string&, ParseState* state, std::string*) {
-               state->options->lots = true;
-               return true;
-             }),
+             list_lots),
         flag("--definitions", Section::tables, "what every figure is, its formula in words; then exit",
-             [](const std::string&, ParseState* state, std::string*) {
-               state->options->definitions = true;
-               state->done = true;
-               return true;
-             }),
+             print_definitions),
         {"--format", {}, "FORMAT", false, Section::output,
          "text (default, as the summary window shows it), csv or json", nullptr, choose_format},
         {"--output", {}, "FILE", false, Section::output,
          "write to FILE instead of standard output (\"-\": standard\n"
          "output); FILE is replaced whole or not at all, and may\n"
          "not be one of the data files the run reads",
-         nullptr,
-         [](const std::string& value, ParseState* state, std::string*) {
-           if (value != "-") state->options->output_file = value;  // "-" is standard output
-           return true;
-         }},
-        flag("--help", Section::output, "show this text",
-             [](const std::string&, ParseState* state, std::string*) {
-               state->options->help = true;
-               state->done = true;
-               return true;
-             }),
+         nullptr, choose_output},
+        flag("--help", Section::output, "show this text", show_help),
     };
     list.back().alias = "-h";
     return list;
@@ -221,7 +234,6 @@ bool take_option(const std::vector<std::string>& args, std::size_t* i, ParseStat
 }
 
 std::string section_options(Section section) {
-  constexpr std::size_t kHelpColumn = 22;
   std::string text;
   for (const CommandOption& option : command_options()) {
     if (option.section != section) continue;

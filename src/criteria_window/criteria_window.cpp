@@ -341,19 +341,19 @@ void CriteriaWindow::Form_Load() {
 
 closeout::Criteria CriteriaWindow::criteria() const {
   closeout::Criteria criteria;
-  auto text1 = [&](std::size_t i) { return criterion_boxes_[i]->text().toStdString(); };
-  auto combo1 = [&](std::size_t i) { return choice_boxes_[i]->currentText().toStdString(); };
-  criteria.start_year = text1(0);
-  criteria.end_year = text1(1);
-  criteria.origin = text1(2);
-  criteria.diet_roughage = text1(3);
-  criteria.facility = combo1(0);
-  criteria.age_started = combo1(1);
-  criteria.gender = combo1(2);
-  criteria.in_weight = combo1(3);
-  criteria.month_started = combo1(4);
-  criteria.reference_feed = combo1(5);
-  criteria.breed_type = combo1(6);
+  auto box_text = [&](std::size_t i) { return criterion_boxes_[i]->text().toStdString(); };
+  auto choice_text = [&](std::size_t i) { return choice_boxes_[i]->currentText().toStdString(); };
+  criteria.start_year = box_text(0);
+  criteria.end_year = box_text(1);
+  criteria.origin = box_text(2);
+  criteria.diet_roughage = box_text(3);
+  criteria.facility = choice_text(0);
+  criteria.age_started = choice_text(1);
+  criteria.gender = choice_text(2);
+  criteria.in_weight = choice_text(3);
+  criteria.month_started = choice_text(4);
+  criteria.reference_feed = choice_text(5);
+  criteria.breed_type = choice_text(6);
   for (std::size_t i = 0; i < criteria.further_directories.size(); ++i) {
     criteria.further_directories[i] = directory_boxes_[i]->text().toStdString();
   }
