@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "compile/criteria.h"
+#include "dialogs/utf8_text.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ struct OptionParser {
                        "The data files are only read; the one file written is the list of further\n"
                        "directories, dirfiles.ybx, in the default directory (%1).\n"
                        "The Help command of the window opens the user's guide.")
-            .arg(QString::fromUtf8(closeout::kDefaultDirectory.data(),
-                                   static_cast<qsizetype>(closeout::kDefaultDirectory.size()))));
+            .arg(text_of(closeout::kDefaultDirectory)));
     parser.addHelpOption();
     screenshots.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(drive);

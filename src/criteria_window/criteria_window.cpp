@@ -39,6 +39,7 @@
 #include "dialogs/help_window.h"
 #include "dialogs/message_boxes.h"
 #include "dialogs/save_file_chooser.h"
+#include "dialogs/utf8_text.h"
 #include "dialogs/window_places.h"
 #include "summary_window/summary_window.h"
 
@@ -81,7 +82,7 @@ const std::array<QRect, 7> kCombo1 = {
 template <typename Choice, std::size_t N>
 QStringList choice_list(const std::array<Choice, N>& choices) {
   QStringList list{QString()};
-  for (const Choice& choice : choices) list << QString::fromUtf8(choice.name.data(), static_cast<qsizetype>(choice.name.size()));
+  for (const Choice& choice : choices) list << text_of(choice.name);
   return list;
 }
 
@@ -283,8 +284,7 @@ void CriteriaWindow::build_directory_boxes(QWidget* client) {
   auto* default_box = new TextBox(client);
   default_box->setObjectName(indexed("Text2", kDefaultDirectoryBox));
   default_box->setGeometry(twips_rect(4920, 3720, 1335, 285));
-  default_box->setText(QString::fromUtf8(closeout::kDefaultDirectory.data(),
-                                         static_cast<qsizetype>(closeout::kDefaultDirectory.size())));
+  default_box->setText(text_of(closeout::kDefaultDirectory));
   default_box->setVisible(false);
   default_box->setFocusPolicy(Qt::NoFocus);
   directory_boxes_[kDefaultDirectoryBox] = default_box;

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/utf8_text.h"
 #include "report/analysis_csv_renderer.h"
 #include "report/analysis_table.h"
 #include "report/analysis_text_renderer.h"
@@ -17,12 +18,6 @@
 #include "summary_window/printout_trace.h"
 #include "summary_window/printouts.h"
 #include "summary_window/table_commands.h"
-
-namespace {
-
-QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 BreakdownView::BreakdownView(MessageBoxes& messages, SaveFileChooser& files, PrintDialogs& prints, QWidget* parent)
     : QWidget(parent, Qt::Window),
