@@ -8,17 +8,20 @@
 #include <cstring>
 
 #include "app/about_box.h"
+#include "compile/criteria.h"
+#include "dialogs/utf8_text.h"
 
 namespace {
 
 // The program's options, for parsing and for --help alike.
 struct OptionParser {
   OptionParser() {
-    parser.setApplicationDescription(QStringLiteral(
-        "Compiles the Lot History Summary Report from Yardkeep data directories.\n"
-        "The data files are only read; the one file written is the list of further\n"
-        "directories, dirfiles.ybx, in the default directory (C:\\DEREZEZ).\n"
-        "The Help command of the window opens the user's guide."));
+    parser.setApplicationDescription(
+        QStringLiteral("Compiles the Lot History Summary Report from Yardkeep data directories.\n"
+                       "The data files are only read; the one file written is the list of further\n"
+                       "directories, dirfiles.ybx, in the default directory (%1).\n"
+                       "The Help command of the window opens the user's guide.")
+            .arg(text_of(closeout::kDefaultDirectory)));
     parser.addHelpOption();
     parser.addOption(version);
     screenshots.setFlags(QCommandLineOption::HiddenFromHelp);
