@@ -13,6 +13,9 @@
 #include "dialogs/print_dialogs.h"
 #include "dialogs/save_file_chooser.h"
 #include "dialogs/window_places.h"
+#ifdef Q_OS_WIN
+#include "app/about_in_system_menu.h"
+#endif
 
 int main(int argc, char** argv) {
   if (answered_help(argc, argv)) return 0;
@@ -38,6 +41,9 @@ int main(int argc, char** argv) {
   app.installEventFilter(&places);
   CriteriaWindow window(environment, *messages, files, prints, memory);
   window.show();
+#ifdef Q_OS_WIN
+  AboutInSystemMenu about(window, *messages);
+#endif
   if (touring) start_screenshot_tour(window, options.screenshot_dir);
   return QApplication::exec();
 }

@@ -7,22 +7,30 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/about_box.h"
+#include "compile/criteria.h"
+#include "dialogs/utf8_text.h"
+
 namespace {
 
 // The program's options, for parsing and for --help alike.
 struct OptionParser {
   OptionParser() {
-    parser.setApplicationDescription(QStringLiteral(
-        "Compiles the Lot History Summary Report from Yardkeep data directories.\n"
-        "The data files are only read; the one file written is the list of further\n"
-        "directories, dirfiles.ybx, in the default directory (C:\\DEREZEZ).\n"
-        "The Help command of the window opens the user's guide."));
+    parser.setApplicationDescription(
+        QStringLiteral("Compiles the Lot History Summary Report from Yardkeep data directories.\n"
+                       "The data files are only read; the one file written is the list of further\n"
+                       "directories, dirfiles.ybx, in the default directory (%1).\n"
+                       "The Help command of the window opens the user's guide.")
+            .arg(text_of(closeout::kDefaultDirectory)));
     parser.addHelpOption();
+    parser.addOption(version);
     screenshots.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(drive);
     parser.addOption(screenshots);
   }
   QCommandLineParser parser;
+  const QCommandLineOption version{QStringLiteral("version"),
+                                   QStringLiteral("Show the version, the licence and the Qt version.")};
   const QCommandLineOption drive{QStringList{QStringLiteral("drive")},
                                  QStringLiteral("Use FOLDER for drive letter X in directory names "
                                                 "(default: C is the home folder)."),
@@ -63,6 +71,10 @@ ProgramOptions parse_program_options(const QCoreApplication& app) {
   };
   if (!parser.parse(app.arguments())) fail(parser.errorText());
   if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
+  if (parser.isSet(options.version)) {
+    std::printf("%s\n", qPrintable(about_text()));
+    std::exit(0);
+  }
   if (!parser.positionalArguments().isEmpty()) {
     fail(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
   }

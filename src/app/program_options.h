@@ -21,5 +21,6 @@ struct ProgramOptions {
 bool answered_help(int argc, char** argv);
 
 // Parses the application's arguments; prints the problem and exits with
-// status 2 on a bad command line (and with 0 after --help).
+// status 2 on a bad command line (and with 0 after --help, and after
+// --version, which prints the About box's text).
 ProgramOptions parse_program_options(const QCoreApplication& app);

@@ -25,10 +25,14 @@ namespace {
 constexpr int kSettleMs = 400;  // time for the window system to map and paint
 
 // What the window system shows of the window, or its own rendering when the
-// screen cannot be read.
+// screen cannot be read. On Windows the screen holds only what is on it at
+// that moment (a change not yet repainted, a part beyond the screen's edge
+// black): there the window's own rendering, which is what it paints.
 bool save_window(QWidget& window, const QString& path) {
   QPixmap picture;
+#ifndef Q_OS_WIN
   if (QScreen* screen = window.screen()) picture = screen->grabWindow(window.winId());
+#endif
   if (picture.isNull()) picture = window.grab();
   if (picture.save(path)) return true;
   std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(path));

@@ -7,140 +7,258 @@
 
 #include "compile/choices.h"
 #include "compile/year_completion.h"
+#include "report/word_wrap.h"
 
 namespace closeout {
 namespace {
 
-// Options that set one control text, by the control they fill.
-std::string* control_of(const std::string& option, Criteria* c) {
-  static const std::map<std::string, std::string* (*)(Criteria*)> controls{
-      {"--start", [](Criteria* x) { return &x->start_year; }},
-      {"--end", [](Criteria* x) { return &x->end_year; }},
-      {"--origin", [](Criteria* x) { return &x->origin; }},
-      {"--roughage", [](Criteria* x) { return &x->diet_roughage; }},
-      {"--facility", [](Criteria* x) { return &x->facility; }},
-      {"--age", [](Criteria* x) { return &x->age_started; }},
-      {"--gender", [](Criteria* x) { return &x->gender; }},
-      {"--in-weight", [](Criteria* x) { return &x->in_weight; }},
-      {"--month", [](Criteria* x) { return &x->month_started; }},
-      {"--ref-feed", [](Criteria* x) { return &x->reference_feed; }},
-      {"--breed", [](Criteria* x) { return &x->breed_type; }},
-      {"--default-dir", [](Criteria* x) { return &x->default_directory; }},
-  };
-  auto it = controls.find(option);
-  return it == controls.end() ? nullptr : it->second(c);
+struct ParseState {
+  ReportCommandOptions* options;
+  std::set<std::string> given;  // options that may be given once
+  std::set<char> drive_letters;
+  bool done = false;            // --help, --definitions: nothing more is read
+};
+
+enum class Section { criteria, directories, tables, output };
+
+// Where an option's help starts in the --help text, and where its lines end.
+constexpr std::size_t kHelpColumn = 22;
+constexpr std::size_t kHelpWidth = 78;
+
+// One option of the command line: what it is called, what it takes, and
+// what it does with it. The --help text is formed from these.
+struct CommandOption {
+  std::string_view name;
+  std::string_view alias;     // "-h", or empty
+  std::string_view argument;  // "TEXT", "DIR"...; empty for an option without a value
+  bool repeatable = false;
+  Section section;
+  std::string help;                  // lines, at kHelpColumn in the --help text
+  std::string Criteria::*control{};  // the box a criterion option fills, or
+  // what any other option does with its value ("" for an option without one)
+  bool (*apply)(const std::string& value, ParseState* state, std::string* error) = nullptr;
+};
+
+bool add_drive(const std::string& value, ParseState* state, std::string* error) {
+  if (Status status = state->options->drives.add(value); !status.ok()) {
+    *error = status.message();
+    return false;
+  }
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
+  if (!state->drive_letters.insert(letter).second) {
+    *error = "--drive " + std::string(1, letter) + " is given twice";
+    return false;
+  }
+  return true;
 }
 
-// Words of `text` on lines that start at `column` (counted from 0) and end
-// by column 78.
-std::string wrapped_at_column(const std::string& text, std::size_t column) {
-  std::string out(column, ' ');
-  std::size_t width = column;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    const std::size_t length = end - start;
-    if (width > column && width + 1 + length > 78) {
-      out += '\n' + std::string(column, ' ');
-      width = column;
-    } else if (width > column) {
-      out += ' ';
-      ++width;
-    }
-    out.append(text, start, length);
-    width += length;
-    start = end + 1;
+bool choose_format(const std::string& value, ParseState* state, std::string* error) {
+  static const std::map<std::string, OutputFormat> formats{
+      {"text", OutputFormat::text}, {"csv", OutputFormat::csv}, {"json", OutputFormat::json}};
+  const auto format = formats.find(value);
+  if (format == formats.end()) {
+    *error = "--format is text, csv or json, not \"" + value + "\"";
+    return false;
   }
-  return out;
+  state->options->format = format->second;
+  return true;
+}
+
+bool add_directory(const std::string& value, ParseState* state, std::string*) {
+  state->options->directories.push_back(value);
+  return true;
+}
+
+bool read_saved_directories(const std::string&, ParseState* state, std::string*) {
+  state->options->saved_directories = true;
+  return true;
+}
+
+bool list_lots(const std::string&, ParseState* state, std::string*) {
+  state->options->lots = true;
+  return true;
+}
+
+bool print_definitions(const std::string&, ParseState* state, std::string*) {
+  state->options->definitions = true;
+  state->done = true;
+  return true;
+}
+
+bool show_help(const std::string&, ParseState* state, std::string*) {
+  state->options->help = true;
+  state->done = true;
+  return true;
+}
+
+bool choose_output(const std::string& value, ParseState* state, std::string*) {
+  if (value != "-") state->options->output_file = value;  // "-" is standard output
+  return true;
+}
+
+bool choose_breakdown(const std::string& value, ParseState* state, std::string* error) {
+  state->options->by = group_key_named(value);
+  if (!state->options->by) {
+    *error = "--by is " + listed_group_keys() + ", not \"" + value + "\"";
+    return false;
+  }
+  return true;
+}
+
+std::string joined_lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) text += (i == 0 ? "" : "\n") + lines[i];
+  return text;
+}
+
+// Every option, in the order --help lists them within its section.
+const std::vector<CommandOption>& command_options() {
+  static const std::vector<CommandOption> options = [] {
+    using C = Criteria;
+    const auto control = [](std::string_view name, std::string Criteria::*box, std::string help) {
+      return CommandOption{name, {}, "TEXT", false, Section::criteria, std::move(help), box};
+    };
+    const auto flag = [](std::string_view name, Section section, std::string help,
+                         bool (*apply)(const std::string&, ParseState*, std::string*)) {
+      return CommandOption{name, {}, {}, false, section, std::move(help), nullptr, apply};
+    };
+    std::vector<CommandOption> list{
+        control("--start", &C::start_year,
+                "Year Starting (required); two characters are completed\n"
+                "as the window does: below 80 to 20xx, above to 19xx"),
+        control("--end", &C::end_year, "Year Ending (required, completed the same way)"),
+        control("--origin", &C::origin, "Lot/Cattle Origin"),
+        control("--facility", &C::facility, "Facility: " + listed_choices(kFacilityTypes)),
+        control("--age", &C::age_started, "Age Started: " + listed_choices(kAgeClasses)),
+        control("--gender", &C::gender, "Gender: " + listed_choices(kGenders)),
+        control("--in-weight", &C::in_weight, "In-Weight: " + listed_choices(kInWeightClasses)),
+        control("--month", &C::month_started,
+                "Month started: " + std::string(kMonths.front().name) + " ... " + std::string(kMonths.back().name)),
+        control("--ref-feed", &C::reference_feed, "Ref. Feed: a feed of the ration file to summarise"),
+        control("--breed", &C::breed_type, "Breed Type: " + listed_choices(kBreedTypes)),
+        control("--roughage", &C::diet_roughage, "Diet Roughage % (default 12; below 10 counts as 12)"),
+        {"--default-dir", {}, "DIR", false, Section::directories,
+         "the default data directory (default " + std::string(kDefaultDirectory) + "), read first",
+         &C::default_directory},
+        {"--dir", {}, "DIR", true, Section::directories,
+         "a further data directory; repeat for up to 16 (the first\n"
+         "fills the first box); --dir \"\" is a blank box. Boxes are\n"
+         "read from the last to the first, after the default one;\n"
+         "a text without a drive or a leading \"\" is found in the\n"
+         "directory read before it",
+         nullptr, add_directory},
+        flag("--saved-directories", Section::directories,
+             "the further directories saved in the default\n"
+             "directory's list (dirfiles.ybx), as the window shows them\n"
+             "at start-up; --dir options come after them, 16 in all",
+             read_saved_directories),
+        {"--drive", {}, "X=FOLDER", true, Section::directories,
+         "the folder that drive letter X: stands for (default C: is\n"
+         "your home folder), once per letter. C:\\PEN2 is the\n"
+         "folder PEN2 in it; C:PEN2 means the same here, since a\n"
+         "drive has no current directory of its own",
+         nullptr, add_drive},
+        {"--by", {}, "KEY", false, Section::tables,
+         "one column of figures per group of the included lots,\n"
+         "then \"All\" (the report's own figures); KEY is one of\n" +
+             joined_lines(wrapped_words(listed_group_keys(), kHelpWidth - kHelpColumn)) +
+             "\n(thirds: by each lot's Return/ Hd.-in, highest first)",
+         nullptr, choose_breakdown},
+        flag("--lots", Section::tables,
+             "every included lot with its own figures, in the order\n"
+             "the lots were added",
+             list_lots),
+        flag("--definitions", Section::tables, "what every figure is, its formula in words; then exit",
+             print_definitions),
+        {"--format", {}, "FORMAT", false, Section::output,
+         "text (default, as the summary window shows it), csv or json", nullptr, choose_format},
+        {"--output", {}, "FILE", false, Section::output,
+         "write to FILE instead of standard output (\"-\": standard\n"
+         "output); FILE is replaced whole or not at all, and may\n"
+         "not be one of the data files the run reads",
+         nullptr, choose_output},
+        flag("--help", Section::output, "show this text", show_help),
+    };
+    list.back().alias = "-h";
+    return list;
+  }();
+  return options;
+}
+
+const CommandOption* find_option(std::string_view name) {
+  for (const CommandOption& option : command_options()) {
+    if (option.name == name || (!option.alias.empty() && option.alias == name)) return &option;
+  }
+  return nullptr;
+}
+
+// The option `args[*i]` with its value (`--name=value`, or the next
+// argument), done; false with *error on a usage error.
+bool take_option(const std::vector<std::string>& args, std::size_t* i, ParseState* state, std::string* error) {
+  std::string name = args[*i];
+  // "--name=value" or "--name value"; the value is taken as it stands, even
+  // when it is empty or starts with spaces or a minus sign.
+  std::optional<std::string> value;
+  if (const std::size_t equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
+    value = name.substr(equals + 1);
+    name.resize(equals);
+  }
+  const CommandOption* option = find_option(name);
+  if (!option) {
+    *error = name.rfind("-", 0) == 0 ? "unknown option " + name : "unexpected argument \"" + name + "\"";
+    return false;
+  }
+  if (option->argument.empty()) {
+    if (value) {
+      *error = name + " takes no value";
+      return false;
+    }
+    return option->apply("", state, error);
+  }
+  if (!value) {
+    if (*i + 1 >= args.size()) {
+      *error = name + " needs a value";
+      return false;
+    }
+    value = args[++*i];
+  }
+  if (!option->repeatable && !state->given.insert(name).second) {
+    *error = name + " is given twice";
+    return false;
+  }
+  if (option->control) {
+    state->options->criteria.*(option->control) = *value;
+    return true;
+  }
+  return option->apply(*value, state, error);
+}
+
+std::string section_options(Section section) {
+  std::string text;
+  for (const CommandOption& option : command_options()) {
+    if (option.section != section) continue;
+    std::string names = "  " + (option.alias.empty() ? "" : std::string(option.alias) + ", ") +
+                        std::string(option.name) +
+                        (option.argument.empty() ? "" : " " + std::string(option.argument));
+    names.resize(std::max(names.size() + 1, kHelpColumn), ' ');
+    text += names;
+    for (char c : option.help) text += c == '\n' ? "\n" + std::string(kHelpColumn, ' ') : std::string(1, c);
+    text += '\n';
+  }
+  return text;
 }
 
 }  // namespace
 
 bool parse_report_command(const std::vector<std::string>& args, ReportCommandOptions* options,
                           std::string* error) {
-  std::set<std::string> given;
-  std::set<char> drive_letters;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string option = args[i];
-    if (option == "--help" || option == "-h") {
-      options->help = true;
-      return true;
-    }
-    if (option == "--definitions") {
-      options->definitions = true;
-      return true;
-    }
-    if (option == "--saved-directories") {
-      options->saved_directories = true;
-      continue;
-    }
-    if (option == "--lots") {
-      options->lots = true;
-      continue;
-    }
-    // "--name=value" or "--name value"; the value is taken as it stands, even
-    // when it is empty or starts with spaces or a minus sign.
-    std::optional<std::string> value;
-    if (std::size_t equals = option.find('='); option.rfind("--", 0) == 0 && equals != std::string::npos) {
-      value = option.substr(equals + 1);
-      option.resize(equals);
-    }
-    std::string* control = control_of(option, &options->criteria);
-    bool known = control || option == "--dir" || option == "--drive" || option == "--format" || option == "--output" ||
-                 option == "--by";
-    if (!known) {
-      *error = option.rfind("-", 0) == 0 ? "unknown option " + option : "unexpected argument \"" + option + "\"";
-      return false;
-    }
-    if (!value) {
-      if (i + 1 >= args.size()) {
-        *error = option + " needs a value";
-        return false;
-      }
-      value = args[++i];
-    }
-    bool repeatable = option == "--dir" || option == "--drive";
-    if (!repeatable && !given.insert(option).second) {
-      *error = option + " is given twice";
-      return false;
-    }
-    if (control) {
-      *control = *value;
-    } else if (option == "--dir") {
-      options->directories.push_back(*value);
-    } else if (option == "--drive") {
-      Status status = options->drives.add(*value);
-      if (!status.ok()) {
-        *error = status.message();
-        return false;
-      }
-      const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>((*value)[0])));
-      if (!drive_letters.insert(letter).second) {
-        *error = "--drive " + std::string(1, letter) + " is given twice";
-        return false;
-      }
-    } else if (option == "--format") {
-      static const std::map<std::string, OutputFormat> formats{
-          {"text", OutputFormat::text}, {"csv", OutputFormat::csv}, {"json", OutputFormat::json}};
-      auto format = formats.find(*value);
-      if (format == formats.end()) {
-        *error = "--format is text, csv or json, not \"" + *value + "\"";
-        return false;
-      }
-      options->format = format->second;
-    } else if (option == "--by") {
-      options->by = group_key_named(*value);
-      if (!options->by) {
-        *error = "--by is " + listed_group_keys() + ", not \"" + *value + "\"";
-        return false;
-      }
-    } else if (*value != "-") {  // "-" is standard output
-      options->output_file = *value;
-    }
+  ParseState state{options, {}, {}};
+  for (std::size_t i = 0; i < args.size() && !state.done; ++i) {
+    if (!take_option(args, &i, &state, error)) return false;
   }
+  if (state.done) return true;
   for (const char* required : {"--start", "--end"}) {
-    if (!given.count(required)) {
+    if (!state.given.count(required)) {
       *error = std::string(required) + " is required";
       return false;
     }
@@ -181,53 +299,19 @@ is the text of one box of the window: any value may be empty or start with
 spaces. The directory list file is not written.
 
 Criteria:
-  --start TEXT        Year Starting (required); two characters are completed
-                      as the window does: below 80 to 20xx, above to 19xx
-  --end TEXT          Year Ending (required, completed the same way)
-  --origin TEXT       Lot/Cattle Origin
-  --facility TEXT     Facility: )" + listed_choices(kFacilityTypes) + R"(
-  --age TEXT          Age Started: )" + listed_choices(kAgeClasses) + R"(
-  --gender TEXT       Gender: )" + listed_choices(kGenders) + R"(
-  --in-weight TEXT    In-Weight: )" + listed_choices(kInWeightClasses) + R"(
-  --month TEXT        Month started: )" + std::string(kMonths.front().name) + " ... " +
-         std::string(kMonths.back().name) + R"(
-  --ref-feed TEXT     Ref. Feed: a feed of the ration file to summarise
-  --breed TEXT        Breed Type: )" + listed_choices(kBreedTypes) + R"(
-  --roughage TEXT     Diet Roughage % (default 12; below 10 counts as 12)
-The choices may be typed in any case, with spaces around them; any other
+)" + section_options(Section::criteria) +
+         R"(The choices may be typed in any case, with spaces around them; any other
 text in a choice box is refused (exit status 2).
 
 Directories:
-  --default-dir DIR   the default data directory (default C:\DEREZEZ), read first
-  --dir DIR           a further data directory; repeat for up to 16 (the first
-                      fills the first box); --dir "" is a blank box. Boxes are
-                      read from the last to the first, after the default one;
-                      a text without a drive or a leading "" is found in the
-                      directory read before it
-  --saved-directories the further directories saved in the default
-                      directory's list (dirfiles.ybx), as the window shows them
-                      at start-up; --dir options come after them, 16 in all
-  --drive X=FOLDER    the folder that drive letter X: stands for (default C: is
-                      your home folder), once per letter. C:\PEN2 is the
-                      folder PEN2 in it; C:PEN2 means the same here, since a
-                      drive has no current directory of its own
-
+)" + section_options(Section::directories) +
+         R"(
 Breakdowns and lots (the report's heading, then tables; not the report page):
-  --by KEY            one column of figures per group of the included lots,
-                      then "All" (the report's own figures); KEY is one of
-)" + wrapped_at_column(listed_group_keys(), 22) + R"(
-                      (thirds: by each lot's Return/ Hd.-in, highest first)
-  --lots              every included lot with its own figures, in the order
-                      the lots were added
-  --definitions       what every figure is, its formula in words; then exit
-
+)" + section_options(Section::tables) +
+         R"(
 Output:
-  --format FORMAT     text (default, as the summary window shows it), csv or json
-  --output FILE       write to FILE instead of standard output ("-": standard
-                      output); FILE is replaced whole or not at all, and may
-                      not be one of the data files the run reads
-  -h, --help          show this text
-
+)" + section_options(Section::output) +
+         R"(
 Exit status:
   0  the report (or breakdown, lot list) was printed
   1  a failure: a year box that holds no year, an unusable default directory,

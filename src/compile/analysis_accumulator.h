@@ -48,8 +48,6 @@ class AnalysisAccumulator {
     Status sale(const Sale& sale) override;
 
    private:
-    Status add_to_groups(const LotRecord& lot);
-
     AnalysisAccumulator& analysis_;
     RunTotals* run_;
     std::string directory_;

@@ -14,6 +14,15 @@ bool names_choice(std::string_view text, std::string_view name) {
   return true;
 }
 
+std::string listed(const std::vector<std::string>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    text += i == 0 ? "" : i + 1 == names.size() ? " or " : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
 const std::array<Gender, 4> kGenders{{
     {"Heifers", [](const LotRecord& l) { return l.heifer_count >= 1 && l.steer_count <= 0 && l.bull_count <= 0; }},
     {"Steers", [](const LotRecord& l) { return l.steer_count >= 1 && l.heifer_count <= 0 && l.bull_count <= 0; }},

@@ -82,23 +82,21 @@ const Choice* find_choice(const std::array<Choice, N>& choices, std::string_view
 }
 
 
-// "A, B, C or D".
-template <typename Choice, std::size_t N>
-std::string listed_choices(const std::array<Choice, N>& choices) {
-  std::string text;
-  for (std::size_t i = 0; i < N; ++i) {
-    text += i == 0 ? "" : i + 1 == N ? " or " : ", ";
-    text += choices[i].name;
-  }
-  return text;
-}
-
 // The names of the choices, in order.
 template <typename Choice, std::size_t N>
 std::vector<std::string> choice_names(const std::array<Choice, N>& choices) {
   std::vector<std::string> names;
   for (const Choice& choice : choices) names.emplace_back(choice.name);
   return names;
+}
+
+// "A, B, C or D".
+std::string listed(const std::vector<std::string>& names);
+
+// The names of the choices, listed.
+template <typename Choice, std::size_t N>
+std::string listed_choices(const std::array<Choice, N>& choices) {
+  return listed(choice_names(choices));
 }
 
 }  // namespace closeout

@@ -20,6 +20,7 @@
 namespace closeout {
 namespace {
 
+// "criterea" as it is printed: the stored reports have it so.
 constexpr const char* kNoLotsMessage = "There were no lots that fit your criterea.";
 
 // One run's reading of its directories, the reader chosen once.
@@ -129,8 +130,8 @@ std::string reference_feed_notice(const Criteria& criteria) {
 
 }  // namespace
 
-CompileResult run_compile(const Criteria& criteria, const CompileEnvironment& env) {
-  return run_compile(criteria, env, AnalysisRequest{});
+CompileResult run_compile(const Criteria& entered, const CompileEnvironment& env) {
+  return run_compile(entered, env, AnalysisRequest{});
 }
 
 CompileResult run_compile(const Criteria& entered, const CompileEnvironment& env, const AnalysisRequest& request) {

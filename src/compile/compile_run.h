@@ -11,9 +11,10 @@
 
 namespace closeout {
 
-CompileResult run_compile(const Criteria& criteria, const CompileEnvironment& env);
-// The same run, forming the breakdowns and the lot list `analysis` asks for
+// The compile of the criteria as entered: the report, or why there is none.
+CompileResult run_compile(const Criteria& entered, const CompileEnvironment& env);
+// The same run, forming the breakdowns and the lot list `request` asks for
 // as it adds the lots; the report is the same.
-CompileResult run_compile(const Criteria& criteria, const CompileEnvironment& env, const AnalysisRequest& analysis);
+CompileResult run_compile(const Criteria& entered, const CompileEnvironment& env, const AnalysisRequest& request);
 
 }  // namespace closeout

@@ -5,8 +5,12 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace closeout {
+
+// Where the operation's own records are, when nothing else is said.
+inline constexpr std::string_view kDefaultDirectory = "C:\\DEREZEZ";
 
 struct Criteria {
   std::string start_year;
@@ -23,7 +27,7 @@ struct Criteria {
   // Read from the last to the first, after the default directory; blank ones
   // are passed over.
   std::array<std::string, 16> further_directories{};
-  std::string default_directory = "C:\\DEREZEZ";
+  std::string default_directory{kDefaultDirectory};
 };
 
 }  // namespace closeout

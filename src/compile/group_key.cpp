@@ -1,5 +1,7 @@
 #include "compile/group_key.h"
 
+#include <vector>
+
 #include "compile/choices.h"
 
 namespace closeout {
@@ -28,12 +30,9 @@ std::optional<GroupKey> group_key_named(std::string_view name) {
 }
 
 std::string listed_group_keys() {
-  std::string text;
-  for (std::size_t i = 0; i < kGroupKeys.size(); ++i) {
-    text += i == 0 ? "" : i + 1 == kGroupKeys.size() ? " or " : ", ";
-    text += group_key_name(kGroupKeys[i]);
-  }
-  return text;
+  std::vector<std::string> names;
+  for (GroupKey key : kGroupKeys) names.emplace_back(group_key_name(key));
+  return listed(names);
 }
 
 std::string_view group_key_caption(GroupKey key) {
@@ -50,6 +49,18 @@ std::string_view group_key_caption(GroupKey key) {
     case GroupKey::thirds: return "Thirds by return per head";
   }
   return "";
+}
+
+std::string_view group_key_note(GroupKey key) {
+  switch (key) {
+    // The Mixed test passes any lot with bulls (lot_classification.h).
+    case GroupKey::gender: return "Bulls-only lots, which the Mixed criterion also keeps, are under Bulls.";
+    // A Facility criterion keeps a lot whose facility its facility file does not list.
+    case GroupKey::facility:
+      return "Lots whose facility is not in their facility file, which every Facility criterion keeps, are under "
+             "(none).";
+    default: return "";
+  }
 }
 
 std::string group_heading(GroupKey key, std::string_view group) {

@@ -27,6 +27,11 @@ std::string listed_group_keys();
 // What the groups are, for headings and the window's box: "Year started", ...
 std::string_view group_key_caption(GroupKey key);
 
+// Where a breakdown by the key puts lots that several of its choices keep
+// as criteria (each lot stands in one group), said under its table; "" for
+// keys whose choices do not overlap.
+std::string_view group_key_note(GroupKey key);
+
 // The group of lots that no choice of the key fits.
 inline constexpr std::string_view kNoGroup = "(none)";
 // The column of every lot together: the report's own figures.

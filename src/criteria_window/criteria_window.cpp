@@ -25,6 +25,7 @@
 
 #include "compile/choices.h"
 #include "compile/saved_directories.h"
+#include "compile/year_completion.h"
 #include "records/data_path.h"
 #include "records/directory_list.h"
 #include "records/utf8_path.h"
@@ -32,20 +33,19 @@
 #include "criteria_window/directory_box.h"
 #include "criteria_window/emblem.h"
 #include "criteria_window/help_texts.h"
-#include "criteria_window/startup_lists.h"
+#include "compile/startup_lists.h"
 #include "criteria_window/text_box.h"
 #include "criteria_window/twips.h"
-#include "criteria_window/year_completion.h"
 #include "dialogs/help_window.h"
 #include "dialogs/message_boxes.h"
 #include "dialogs/save_file_chooser.h"
+#include "dialogs/utf8_text.h"
 #include "dialogs/window_places.h"
 #include "summary_window/summary_window.h"
 
 namespace {
 
 constexpr const char* kAttention = "Attention!";
-constexpr const char* kDefaultDirectory = "C:\\DEREZEZ";
 
 struct Caption {
   const char* text;
@@ -82,7 +82,7 @@ const std::array<QRect, 7> kCombo1 = {
 template <typename Choice, std::size_t N>
 QStringList choice_list(const std::array<Choice, N>& choices) {
   QStringList list{QString()};
-  for (const Choice& choice : choices) list << QString::fromUtf8(choice.name.data(), static_cast<qsizetype>(choice.name.size()));
+  for (const Choice& choice : choices) list << text_of(choice.name);
   return list;
 }
 
@@ -195,18 +195,33 @@ void CriteriaWindow::build_layout() {
   scroller->setWidget(client);
   setCentralWidget(scroller);
 
-  for (int i = 0; i < static_cast<int>(text1_.size()); ++i) {
+  build_criterion_boxes(client);
+  build_captions(client);
+  build_directory_boxes(client);
+  build_decorations(client);
+
+  // The window opens at its designed size and grows no larger.
+  scroller->setMinimumSize(client->size());
+  statusBar()->setSizeGripEnabled(false);
+  const QSize designed = sizeHint();
+  scroller->setMinimumSize(0, 0);
+  resize(designed);
+  setMaximumSize(designed);
+}
+
+void CriteriaWindow::build_criterion_boxes(QWidget* client) {
+  for (int i = 0; i < static_cast<int>(criterion_boxes_.size()); ++i) {
     auto* box = new TextBox(client);
     box->setObjectName(indexed("Text1", i));
     box->setGeometry(twips_rect(1680, 360 + 480 * i, 1335, 285));
     connect(box, &TextBox::gotFocus, this, [this, i] { Text1_GotFocus(i); });
     connect(box, &TextBox::lostFocus, this, [this, i] { Text1_LostFocus(i); });
     box->installEventFilter(this);
-    text1_[static_cast<std::size_t>(i)] = box;
+    criterion_boxes_[static_cast<std::size_t>(i)] = box;
   }
-  text1_[3]->setText(QStringLiteral("12"));
+  criterion_boxes_[3]->setText(QStringLiteral("12"));
 
-  for (int i = 0; i < static_cast<int>(combo1_.size()); ++i) {
+  for (int i = 0; i < static_cast<int>(choice_boxes_.size()); ++i) {
     auto* combo = new QComboBox(client);
     combo->setObjectName(indexed("Combo1", i));
     combo->setEditable(true);
@@ -216,15 +231,17 @@ void CriteriaWindow::build_layout() {
     combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
     combo->setGeometry(kCombo1[static_cast<std::size_t>(i)]);
     combo->installEventFilter(this);
-    combo1_[static_cast<std::size_t>(i)] = combo;
+    choice_boxes_[static_cast<std::size_t>(i)] = combo;
   }
+}
 
+void CriteriaWindow::build_captions(QWidget* client) {
   std::vector<std::pair<QString, QRect>> captions;
   for (int i = 0; i < static_cast<int>(kLabel1.size()); ++i) {
     if (i != kMarketNote) captions.emplace_back(QString::fromLatin1(kLabel1[i].text), kLabel1[i].twips);
   }
   const QFont caption_font = fitting_font(window_font(8.25, true), captions, false);
-  for (int i = 0; i < static_cast<int>(label1_.size()); ++i) {
+  for (int i = 0; i < static_cast<int>(captions_.size()); ++i) {
     const Caption& caption = kLabel1[static_cast<std::size_t>(i)];
     auto* label = new CaptionLabel(QString::fromLatin1(caption.text), client);
     label->setObjectName(indexed("Label1", i));
@@ -232,9 +249,12 @@ void CriteriaWindow::build_layout() {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (i != kMarketNote) label->setFont(caption_font);
     connect(label, &CaptionLabel::clicked, this, [this, i] { Label1_Click(i); });
-    label1_[static_cast<std::size_t>(i)] = label;
+    captions_[static_cast<std::size_t>(i)] = label;
   }
+}
 
+// The directories' heading and note, their boxes and the default directory's.
+void CriteriaWindow::build_directory_boxes(QWidget* client) {
   auto* heading = new QLabel(QStringLiteral("Directories to Include in Summary"), client);
   heading->setObjectName(QStringLiteral("Label2"));
   heading->setGeometry(twips_rect(240, 3720, 4575, 375));
@@ -248,7 +268,7 @@ void CriteriaWindow::build_layout() {
   note->setWordWrap(true);
   note->setFont(fitting_font(client->font(), {{note->text(), note->geometry()}}, true));
 
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < kDefaultDirectoryBox; ++i) {
     auto* box = new DirectoryBox(client);
     box->setObjectName(indexed("Text2", i));
     box->browse_action()->setObjectName(indexed("Browse", i));
@@ -258,16 +278,20 @@ void CriteriaWindow::build_layout() {
     connect(box, &DirectoryBox::browseRequested, this, [this, i] { browse_Click(i); });
     connect(box, &DirectoryBox::folderDropped, this, [this, i](const QString& folder) { put_folder(i, folder); });
     box->installEventFilter(this);
-    text2_[static_cast<std::size_t>(i)] = box;
+    directory_boxes_[static_cast<std::size_t>(i)] = box;
   }
   // The hidden default directory: no place, no handlers.
-  text2_[16] = new TextBox(client);
-  text2_[16]->setObjectName(indexed("Text2", 16));
-  text2_[16]->setGeometry(twips_rect(4920, 3720, 1335, 285));
-  text2_[16]->setText(QString::fromLatin1(kDefaultDirectory));
-  text2_[16]->setVisible(false);
-  text2_[16]->setFocusPolicy(Qt::NoFocus);
+  auto* default_box = new TextBox(client);
+  default_box->setObjectName(indexed("Text2", kDefaultDirectoryBox));
+  default_box->setGeometry(twips_rect(4920, 3720, 1335, 285));
+  default_box->setText(text_of(closeout::kDefaultDirectory));
+  default_box->setVisible(false);
+  default_box->setFocusPolicy(Qt::NoFocus);
+  directory_boxes_[kDefaultDirectoryBox] = default_box;
+}
 
+// The rule above the directories and the emblem.
+void CriteriaWindow::build_decorations(QWidget* client) {
   auto* line = new QWidget(client);
   line->setObjectName(QStringLiteral("Line1"));
   line->setGeometry(twips_to_pixels(120), twips_to_pixels(3600), twips_to_pixels(6600 - 120) + 1, 1);
@@ -281,20 +305,12 @@ void CriteriaWindow::build_layout() {
   image->setGeometry(twips_rect(5880, 0, 840, 585));
   image->setScaledContents(true);
   image->setPixmap(QPixmap::fromImage(emblem_image()));
-
-  // The window opens at its designed size and grows no larger.
-  scroller->setMinimumSize(client->size());
-  statusBar()->setSizeGripEnabled(false);
-  const QSize designed = sizeHint();
-  scroller->setMinimumSize(0, 0);
-  resize(designed);
-  setMaximumSize(designed);
 }
 
 void CriteriaWindow::set_tab_order() {
-  std::vector<QWidget*> order(text1_.begin(), text1_.end());
-  for (int i : {0, 1, 6, 2, 3, 4, 5}) order.push_back(combo1_[static_cast<std::size_t>(i)]);
-  order.insert(order.end(), text2_.begin(), text2_.begin() + 16);
+  std::vector<QWidget*> order(criterion_boxes_.begin(), criterion_boxes_.end());
+  for (int i : {0, 1, 6, 2, 3, 4, 5}) order.push_back(choice_boxes_[static_cast<std::size_t>(i)]);
+  order.insert(order.end(), directory_boxes_.begin(), directory_boxes_.begin() + kDefaultDirectoryBox);
   for (std::size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
@@ -303,15 +319,15 @@ void CriteriaWindow::Form_Load() {
   for (std::size_t i = 0; i < lists.directories.size(); ++i) {
     // Saved padded to 25 characters; shown without the padding, so that a
     // box shows its directory from the start and an empty one holds nothing.
-    text2_[i]->setText(QString::fromStdString(lists.directories[i]).trimmed());
-    text2_[i]->setCursorPosition(0);
-    fitting_text2_[i] = text2_[i]->text();
+    directory_boxes_[i]->setText(QString::fromStdString(lists.directories[i]).trimmed());
+    directory_boxes_[i]->setCursorPosition(0);
+    fitting_directories_[i] = directory_boxes_[i]->text();
   }
   // Which years there are to choose from, until the user types one.
-  text1_[0]->setPlaceholderText(QString::fromStdString(lists.first_year));
-  text1_[1]->setPlaceholderText(QString::fromStdString(lists.last_year));
-  for (std::size_t i = 0; i < combo1_.size(); ++i) {
-    QComboBox* combo = combo1_[i];
+  criterion_boxes_[0]->setPlaceholderText(QString::fromStdString(lists.first_year));
+  criterion_boxes_[1]->setPlaceholderText(QString::fromStdString(lists.last_year));
+  for (std::size_t i = 0; i < choice_boxes_.size(); ++i) {
+    QComboBox* combo = choice_boxes_[i];
     combo->clear();
     if (static_cast<int>(i) == kReferenceFeed) {
       for (const std::string& feed : lists.reference_feeds) combo->addItem(QString::fromStdString(feed));
@@ -325,23 +341,23 @@ void CriteriaWindow::Form_Load() {
 
 closeout::Criteria CriteriaWindow::criteria() const {
   closeout::Criteria criteria;
-  auto text1 = [&](std::size_t i) { return text1_[i]->text().toStdString(); };
-  auto combo1 = [&](std::size_t i) { return combo1_[i]->currentText().toStdString(); };
-  criteria.start_year = text1(0);
-  criteria.end_year = text1(1);
-  criteria.origin = text1(2);
-  criteria.diet_roughage = text1(3);
-  criteria.facility = combo1(0);
-  criteria.age_started = combo1(1);
-  criteria.gender = combo1(2);
-  criteria.in_weight = combo1(3);
-  criteria.month_started = combo1(4);
-  criteria.reference_feed = combo1(5);
-  criteria.breed_type = combo1(6);
+  auto box_text = [&](std::size_t i) { return criterion_boxes_[i]->text().toStdString(); };
+  auto choice_text = [&](std::size_t i) { return choice_boxes_[i]->currentText().toStdString(); };
+  criteria.start_year = box_text(0);
+  criteria.end_year = box_text(1);
+  criteria.origin = box_text(2);
+  criteria.diet_roughage = box_text(3);
+  criteria.facility = choice_text(0);
+  criteria.age_started = choice_text(1);
+  criteria.gender = choice_text(2);
+  criteria.in_weight = choice_text(3);
+  criteria.month_started = choice_text(4);
+  criteria.reference_feed = choice_text(5);
+  criteria.breed_type = choice_text(6);
   for (std::size_t i = 0; i < criteria.further_directories.size(); ++i) {
-    criteria.further_directories[i] = text2_[i]->text().toStdString();
+    criteria.further_directories[i] = directory_boxes_[i]->text().toStdString();
   }
-  criteria.default_directory = text2_[16]->text().toStdString();
+  criteria.default_directory = directory_boxes_[kDefaultDirectoryBox]->text().toStdString();
   return criteria;
 }
 
@@ -391,7 +407,7 @@ void CriteriaWindow::show_choices(const closeout::Criteria& applied) {
       {0, &applied.facility}, {1, &applied.age_started}, {2, &applied.gender},
       {3, &applied.in_weight}, {4, &applied.month_started}, {6, &applied.breed_type}};
   for (const auto& [index, text] : boxes) {
-    QComboBox* combo = combo1_[static_cast<std::size_t>(index)];
+    QComboBox* combo = choice_boxes_[static_cast<std::size_t>(index)];
     if (combo->currentText().toStdString() != *text) combo->setEditText(QString::fromStdString(*text));
   }
 }
@@ -464,19 +480,22 @@ void CriteriaWindow::closeEvent(QCloseEvent* event) {
 }
 
 void CriteriaWindow::Text1_GotFocus(int index) {
-  if (index >= 0 && index <= 2) text1_[static_cast<std::size_t>(index)]->selectAll();
+  if (index >= 0 && index <= 2) criterion_boxes_[static_cast<std::size_t>(index)]->selectAll();
 }
 
 void CriteriaWindow::Text2_GotFocus(int index) {
-  if (index >= 0 && index <= 15) text2_[static_cast<std::size_t>(index)]->selectAll();
+  if (index >= 0 && index < kDefaultDirectoryBox) directory_boxes_[static_cast<std::size_t>(index)]->selectAll();
 }
 
 void CriteriaWindow::Text1_LostFocus(int index) {
   if (index != 0 && index != 1) return;
-  TextBox* box = text1_[static_cast<std::size_t>(index)];
-  const YearCompletion year = complete_year(box->text());
-  if (year.text != box->text()) box->setText(year.text);
-  if (year.too_long) messages_.show(QString::fromLatin1(kAttention), QString::fromLatin1(kYearTooLongMessage));
+  TextBox* box = criterion_boxes_[static_cast<std::size_t>(index)];
+  const closeout::CompletedYear year = closeout::complete_year(box->text().toStdString());
+  const QString completed = QString::fromStdString(year.text);
+  if (completed != box->text()) box->setText(completed);
+  if (year.too_long) {
+    messages_.show(QString::fromLatin1(kAttention), QString::fromLatin1(closeout::kYearTooLongMessage));
+  }
 }
 
 void CriteriaWindow::Text1_KeyDown(int, int key) { move_focus_on_enter(key); }
@@ -490,14 +509,14 @@ void CriteriaWindow::move_focus_on_enter(int key) {
 bool CriteriaWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
-    for (int i = 0; i < static_cast<int>(text1_.size()); ++i) {
-      if (watched == text1_[static_cast<std::size_t>(i)]) Text1_KeyDown(i, key);
+    for (int i = 0; i < static_cast<int>(criterion_boxes_.size()); ++i) {
+      if (watched == criterion_boxes_[static_cast<std::size_t>(i)]) Text1_KeyDown(i, key);
     }
-    for (int i = 0; i < static_cast<int>(text2_.size()); ++i) {
-      if (watched == text2_[static_cast<std::size_t>(i)]) Text2_KeyDown(i, key);
+    for (int i = 0; i < static_cast<int>(directory_boxes_.size()); ++i) {
+      if (watched == directory_boxes_[static_cast<std::size_t>(i)]) Text2_KeyDown(i, key);
     }
-    for (int i = 0; i < static_cast<int>(combo1_.size()); ++i) {
-      if (watched == combo1_[static_cast<std::size_t>(i)]) Combo1_KeyDown(i, key);
+    for (int i = 0; i < static_cast<int>(choice_boxes_.size()); ++i) {
+      if (watched == choice_boxes_[static_cast<std::size_t>(i)]) Combo1_KeyDown(i, key);
     }
   }
   // Enter is not consumed: the box still sees it, as with Tab.
@@ -509,8 +528,8 @@ bool CriteriaWindow::eventFilter(QObject* watched, QEvent* event) {
 void CriteriaWindow::remember() const {
   if (!settings_) return;
   settings_->beginGroup(QStringLiteral("criteria"));
-  for (const TextBox* box : text1_) settings_->setValue(box->objectName(), box->text());
-  for (const QComboBox* combo : combo1_) settings_->setValue(combo->objectName(), combo->currentText());
+  for (const TextBox* box : criterion_boxes_) settings_->setValue(box->objectName(), box->text());
+  for (const QComboBox* combo : choice_boxes_) settings_->setValue(combo->objectName(), combo->currentText());
   settings_->endGroup();
   settings_->sync();
 }
@@ -518,19 +537,19 @@ void CriteriaWindow::remember() const {
 void CriteriaWindow::recall() {
   if (!settings_) return;
   settings_->beginGroup(QStringLiteral("criteria"));
-  for (TextBox* box : text1_) {
+  for (TextBox* box : criterion_boxes_) {
     if (settings_->contains(box->objectName())) box->setText(settings_->value(box->objectName()).toString());
   }
-  for (QComboBox* combo : combo1_) {
+  for (QComboBox* combo : choice_boxes_) {
     if (settings_->contains(combo->objectName())) combo->setEditText(settings_->value(combo->objectName()).toString());
   }
   settings_->endGroup();
 }
 
 void CriteriaWindow::clearCriteria_Click() {
-  for (std::size_t i = 0; i < 3; ++i) text1_[i]->clear();
-  text1_[3]->setText(QStringLiteral("12"));
-  for (QComboBox* combo : combo1_) {
+  for (std::size_t i = 0; i < 3; ++i) criterion_boxes_[i]->clear();
+  criterion_boxes_[3]->setText(QStringLiteral("12"));
+  for (QComboBox* combo : choice_boxes_) {
     combo->setCurrentIndex(-1);
     combo->clearEditText();
   }
@@ -551,17 +570,17 @@ void CriteriaWindow::put_folder(int index, const QString& folder) {
   const QString text = QString::fromStdString(
       closeout::directory_text_for(closeout::path_from_utf8(folder.toStdString()), environment_.drives));
   if (refuse_long_directory(text)) return;
-  TextBox* box = text2_[static_cast<std::size_t>(index)];
+  TextBox* box = directory_boxes_[static_cast<std::size_t>(index)];
   box->setText(text);
   box->setCursorPosition(0);
-  fitting_text2_[static_cast<std::size_t>(index)] = text;
+  fitting_directories_[static_cast<std::size_t>(index)] = text;
 }
 
 // The directory list keeps 25 characters a directory; a longer text would
 // come back cut at the next start and name another folder.
 void CriteriaWindow::Text2_Change(int index) {
-  TextBox* box = text2_[static_cast<std::size_t>(index)];
-  QString& fitting = fitting_text2_[static_cast<std::size_t>(index)];
+  TextBox* box = directory_boxes_[static_cast<std::size_t>(index)];
+  QString& fitting = fitting_directories_[static_cast<std::size_t>(index)];
   if (!refuse_long_directory(box->text())) {
     fitting = box->text();
     return;

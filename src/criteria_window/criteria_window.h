@@ -60,6 +60,10 @@ class CriteriaWindow : public QMainWindow {
 
  private:
   void build_layout();
+  void build_criterion_boxes(QWidget* client);
+  void build_captions(QWidget* client);
+  void build_directory_boxes(QWidget* client);
+  void build_decorations(QWidget* client);
   void build_menu();
   void set_tab_order();
   void move_focus_on_enter(int key);
@@ -77,11 +81,19 @@ class CriteriaWindow : public QMainWindow {
   MessageBoxes& messages_;
   SaveFileChooser& files_;
   PrintDialogs& prints_;
-  std::array<TextBox*, 4> text1_{};
-  std::array<TextBox*, 17> text2_{};
-  std::array<QComboBox*, 7> combo1_{};
-  std::array<CaptionLabel*, 12> label1_{};
-  std::array<QString, 16> fitting_text2_;  // each box's last text short enough to be saved
+  // Text2(16), after the further directories' boxes: the default directory's
+  // box, hidden.
+  static constexpr int kDefaultDirectoryBox = 16;
+
+  // Text1(0) to Text1(3): the years starting and ending, the origin, the roughage.
+  std::array<TextBox*, 4> criterion_boxes_{};
+  // Text2(0) to Text2(16): the further directories, then the default one.
+  std::array<TextBox*, kDefaultDirectoryBox + 1> directory_boxes_{};
+  // Combo1(0) to Combo1(6): facility, age, gender, in-weight, month, reference feed, breed.
+  std::array<QComboBox*, 7> choice_boxes_{};
+  std::array<CaptionLabel*, 12> captions_{};  // Label1(0) to Label1(11)
+  // Each further directory box's last text short enough to be saved.
+  std::array<QString, kDefaultDirectoryBox> fitting_directories_;
   QSettings* settings_;
   QPointer<SummaryWindow> summary_;
 };

@@ -9,14 +9,13 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "dialogs/utf8_text.h"
 #include "report/figure_definitions.h"
 
 // The resource lives in a static library: make sure the linker keeps it.
 static void load_help_resource() { Q_INIT_RESOURCE(help); }
 
 namespace {
-
-QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The figures' definitions as HTML: the words before them, a list of the
 // figures, and how breakdowns group the lots.

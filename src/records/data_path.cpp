@@ -171,89 +171,124 @@ CurrentDirectory process_current_directory() {
 #endif
 }
 
-Status resolve_directory(const FileSystem& fs, std::string_view text, const CurrentDirectory& current,
-                         const DriveMap& drives, CurrentDirectory* out) {
-  const std::string shown(text);
-  CurrentDirectory result = current;
-  std::string_view rest = text;
-#ifdef _WIN32
-  if (rest.size() >= 2 && is_separator(rest[0]) && is_separator(rest[1])) {
-    // \\SERVER\SHARE\...: the share is the root.
-    std::size_t at = 0;
-    std::string root = "\\\\";
-    for (int part = 0; part < 2; ++part) {
-      while (at < rest.size() && is_separator(rest[at])) ++at;
-      const std::size_t start = at;
-      while (at < rest.size() && !is_separator(rest[at])) ++at;
-      if (at == start) return Status::NotFound("directory " + shown + " not found: no share is named");
-      root += std::string(rest.substr(start, at - start)) + (part == 0 ? "\\" : "");
-    }
-    rest.remove_prefix(at);
-    const std::filesystem::path share = path_from_utf8(root);
-    result = CurrentDirectory{share, share, std::nullopt};
-  } else
-#else
-  if (!rest.empty() && rest[0] == '/') {
-    result = CurrentDirectory{"/", "/", std::nullopt};
-  } else
-#endif
-  if (rest.size() >= 2 && rest[1] == ':' && ascii_upper(rest[0]) >= 'A' &&
-             ascii_upper(rest[0]) <= 'Z') {
-    const char letter = ascii_upper(rest[0]);
-    std::optional<std::filesystem::path> folder = drives.folder(letter);
-#ifdef _WIN32
-    // Without --drive, the letter is the real drive.
-    if (!folder) {
-      folder = std::filesystem::path(std::string(1, letter) + ":\\");
-      if (fs.kind(*folder) != EntryKind::directory) {
-        return Status::NotFound("directory " + shown + " not found: there is no drive " + std::string(1, letter) + ":");
-      }
-    }
-#endif
-    if (!folder) {
-      return Status::NotFound("directory " + shown + " not found: no folder is given for drive " +
-                              std::string(1, letter) + ": (use --drive " + std::string(1, letter) +
-                              "=FOLDER)");
-    }
-    rest.remove_prefix(2);
-    // "C:", "C:\PEN2" and "C:PEN2" all start from the drive's folder.
-    result = CurrentDirectory{*folder, *folder, letter};
-  } else if (!rest.empty() && is_separator(rest[0])) {
-    result.path = current.drive_root;
-  }
+namespace {
 
-  result.path = without_trailing_separator(result.path);
-  result.drive_root = without_trailing_separator(result.drive_root);
-  // A folder that cannot be reached is not missing: say why it could not be read.
-  auto unreachable = [&](const std::filesystem::path& path) {
-    std::vector<std::string> names;
-    const Status listed = fs.list(path, &names);
-    return Status::IoError("directory " + shown + " could not be reached" +
-                           (listed.ok() ? std::string() : ": " + listed.message()));
-  };
-  if (fs.kind(result.path) == EntryKind::unreachable) return unreachable(result.path);
-  if (fs.kind(result.path) != EntryKind::directory) {
-    return Status::NotFound("directory " + shown + " not found: " + result.path.string() +
-                            " is not a directory");
+#ifdef _WIN32
+constexpr bool kWindows = true;
+#else
+constexpr bool kWindows = false;
+#endif
+
+// \\SERVER\SHARE\...: the share is the root (on Windows). Takes the share
+// off `rest`.
+Status share_root(std::string_view* rest, const std::string& shown, CurrentDirectory* result) {
+  std::size_t at = 0;
+  std::string root = "\\\\";
+  for (int part = 0; part < 2; ++part) {
+    while (at < rest->size() && is_separator((*rest)[at])) ++at;
+    const std::size_t start = at;
+    while (at < rest->size() && !is_separator((*rest)[at])) ++at;
+    if (at == start) return Status::NotFound("directory " + shown + " not found: no share is named");
+    root += std::string(rest->substr(start, at - start)) + (part == 0 ? "\\" : "");
   }
+  rest->remove_prefix(at);
+  const std::filesystem::path share = path_from_utf8(root);
+  *result = CurrentDirectory{share, share, std::nullopt};
+  return Status::Ok();
+}
+
+// The folder that drive `letter` stands for: the one --drive gives, else on
+// Windows the real drive.
+Status drive_folder(const FileSystem& fs, char letter, const DriveMap& drives, const std::string& shown,
+                    std::filesystem::path* folder) {
+  const std::string drive(1, letter);
+  if (const std::optional<std::filesystem::path> given = drives.folder(letter)) {
+    *folder = *given;
+    return Status::Ok();
+  }
+  if (!kWindows) {
+    return Status::NotFound("directory " + shown + " not found: no folder is given for drive " + drive +
+                            ": (use --drive " + drive + "=FOLDER)");
+  }
+  *folder = std::filesystem::path(drive + ":\\");
+  if (fs.kind(*folder) != EntryKind::directory) {
+    return Status::NotFound("directory " + shown + " not found: there is no drive " + drive + ":");
+  }
+  return Status::Ok();
+}
+
+// Where a directory text starts from: a share, the root, a drive's folder,
+// the current drive's root or the current directory. Takes what names it
+// off `rest`.
+Status starting_directory(const FileSystem& fs, std::string_view* rest, const std::string& shown,
+                          const CurrentDirectory& current, const DriveMap& drives, CurrentDirectory* result) {
+  *result = current;
+  if (kWindows && rest->size() >= 2 && is_separator((*rest)[0]) && is_separator((*rest)[1])) {
+    return share_root(rest, shown, result);
+  }
+  if (!kWindows && !rest->empty() && (*rest)[0] == '/') {
+    *result = CurrentDirectory{"/", "/", std::nullopt};
+    return Status::Ok();
+  }
+  if (rest->size() >= 2 && (*rest)[1] == ':' && ascii_upper((*rest)[0]) >= 'A' && ascii_upper((*rest)[0]) <= 'Z') {
+    const char letter = ascii_upper((*rest)[0]);
+    std::filesystem::path folder;
+    if (Status status = drive_folder(fs, letter, drives, shown, &folder); !status.ok()) return status;
+    rest->remove_prefix(2);
+    // "C:", "C:\PEN2" and "C:PEN2" all start from the drive's folder.
+    *result = CurrentDirectory{folder, folder, letter};
+  } else if (!rest->empty() && is_separator((*rest)[0])) {
+    result->path = current.drive_root;
+  }
+  return Status::Ok();
+}
+
+// A folder that cannot be reached is not missing: says why it could not be read.
+Status unreachable(const FileSystem& fs, const std::string& shown, const std::filesystem::path& path) {
+  std::vector<std::string> names;
+  const Status listed = fs.list(path, &names);
+  return Status::IoError("directory " + shown + " could not be reached" +
+                         (listed.ok() ? std::string() : ": " + listed.message()));
+}
+
+// Goes down the folders `rest` names from `result`, each matched as Windows
+// would (case ignored).
+Status walk_down(const FileSystem& fs, std::string_view rest, const std::string& shown, CurrentDirectory* result) {
   for (std::string_view part : split_components(rest)) {
     if (part == ".") continue;
     if (part == "..") {
       // Like Windows, ".." at the root of a drive stays there.
-      if (result.path != result.drive_root) result.path = result.path.parent_path();
+      if (result->path != result->drive_root) result->path = result->path.parent_path();
       continue;
     }
-    const std::optional<std::string> entry =
-        match_entry(fs, result.path, part, EntryKind::directory);
-    if (!entry && fs.kind(result.path / std::string(part)) == EntryKind::unreachable) {
-      return unreachable(result.path / std::string(part));
+    const std::optional<std::string> entry = match_entry(fs, result->path, part, EntryKind::directory);
+    if (!entry && fs.kind(result->path / std::string(part)) == EntryKind::unreachable) {
+      return unreachable(fs, shown, result->path / std::string(part));
     }
     if (!entry) {
-      return Status::NotFound("directory " + shown + " not found: no folder " + std::string(part) +
-                              " in " + result.path.string());
+      return Status::NotFound("directory " + shown + " not found: no folder " + std::string(part) + " in " +
+                              result->path.string());
     }
-    result.path /= path_from_utf8(*entry);
+    result->path /= path_from_utf8(*entry);
   }
+  return Status::Ok();
+}
+
+}  // namespace
+
+Status resolve_directory(const FileSystem& fs, std::string_view text, const CurrentDirectory& current,
+                         const DriveMap& drives, CurrentDirectory* out) {
+  const std::string shown(text);
+  std::string_view rest = text;
+  CurrentDirectory result;
+  if (Status status = starting_directory(fs, &rest, shown, current, drives, &result); !status.ok()) return status;
+  result.path = without_trailing_separator(result.path);
+  result.drive_root = without_trailing_separator(result.drive_root);
+  if (fs.kind(result.path) == EntryKind::unreachable) return unreachable(fs, shown, result.path);
+  if (fs.kind(result.path) != EntryKind::directory) {
+    return Status::NotFound("directory " + shown + " not found: " + result.path.string() + " is not a directory");
+  }
+  if (Status status = walk_down(fs, rest, shown, &result); !status.ok()) return status;
   *out = std::move(result);
   return Status::Ok();
 }

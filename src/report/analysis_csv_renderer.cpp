@@ -22,7 +22,10 @@ std::string render_analysis_csv(const CompileResult& result, std::optional<Group
   std::string out = csv_heading_rows(result);
   if (by) {
     out += csv_row({"Breakdown by:", std::string(group_key_name(*by))});
-    if (const Breakdown* breakdown = result.analysis.breakdown(*by)) add_table(&out, breakdown_table(*breakdown));
+    if (const Breakdown* breakdown = result.analysis.breakdown(*by)) {
+      add_table(&out, breakdown_table(*breakdown));
+      if (const std::string_view note = group_key_note(*by); !note.empty()) out += csv_row({"Note:", std::string(note)});
+    }
   }
   if (lots) {
     out += csv_row({"Lots:", std::to_string(result.analysis.lots.size())});

@@ -12,6 +12,8 @@ namespace closeout {
 
 std::string breakdown_title(GroupKey by) { return "Breakdown: " + std::string(group_key_caption(by)); }
 
+std::string breakdown_note(GroupKey by) { return "Note: " + std::string(group_key_note(by)); }
+
 std::string lot_list_title(std::size_t lots) {
   return "Lot list: " + std::to_string(lots) + (lots == 1 ? " lot" : " lots");
 }
@@ -32,6 +34,10 @@ void write_analysis_text(const CompileResult& result, std::optional<GroupKey> by
   if (by) {
     if (const Breakdown* breakdown = result.analysis.breakdown(*by)) {
       write_table(breakdown_title(*by), breakdown_table(*breakdown, decimal_separator));
+      if (const std::string_view note = group_key_note(*by); !note.empty()) {
+        line("");
+        line(breakdown_note(*by));
+      }
     }
   }
   if (lots) {

@@ -28,5 +28,7 @@ void write_analysis_text_pieces(const CompileResult& result, std::optional<Group
 // "Breakdown: Year started", "Lot list: 60 lots".
 std::string breakdown_title(GroupKey by);
 std::string lot_list_title(std::size_t lots);
+// "Note: " and the key's group_key_note, for keys that have one.
+std::string breakdown_note(GroupKey by);
 
 }  // namespace closeout

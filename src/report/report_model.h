@@ -1,6 +1,8 @@
 #pragma once
-// The report as lines of placed items. Renderers (text, CSV, JSON, the
-// summary window, PDF) only lay it out; nothing here knows about a screen.
+// The report as lines of placed items, which the text renderer lays out at
+// fixed columns (the summary window and its printouts show that text). The
+// CSV and JSON renderers take the CompileResult itself. Nothing here knows
+// about a screen.
 
 #include <string>
 #include <vector>

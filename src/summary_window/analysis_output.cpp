@@ -1,6 +1,7 @@
 #include "summary_window/analysis_output.h"
 
 #include <QDir>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
@@ -10,25 +11,38 @@
 #include "dialogs/save_file_chooser.h"
 #include "summary_window/report_printing.h"
 
-bool save_through_chooser(QWidget* parent, SaveFileChooser& files, MessageBoxes& messages, const QString& caption,
-                          const QString& name, const QString& suffix, const QString& filter,
+bool save_through_chooser(QWidget* parent, SaveFileChooser& files, MessageBoxes& messages, const SavedFile& saved,
                           const std::function<bool(QIODevice* file)>& write) {
-  QString path = files.choose(parent, caption, QDir(files.folder()).filePath(name + suffix), filter);
+  QString path =
+      files.choose(parent, saved.caption, QDir(files.folder()).filePath(saved.name + saved.suffix), saved.filter);
   if (path.isEmpty()) return false;
-  if (!path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
+  if (!path.endsWith(saved.suffix, Qt::CaseInsensitive)) path += saved.suffix;
   files.remember_folder_of(path);
   QSaveFile file(path);
   if (file.open(QIODevice::WriteOnly) && write(&file) && file.commit()) return true;
-  messages.show(caption, QStringLiteral("%1 could not be saved as %2: %3")
-                             .arg(name, QDir::toNativeSeparators(path), file.errorString()));
+  messages.show(saved.caption, QStringLiteral("%1 could not be saved as %2: %3")
+                                   .arg(saved.subject, QDir::toNativeSeparators(path), file.errorString()));
   return false;
 }
 
 bool save_bytes_through_chooser(QWidget* parent, SaveFileChooser& files, MessageBoxes& messages,
-                                const QString& caption, const QString& name, const QString& suffix,
-                                const QString& filter, const QByteArray& bytes) {
-  return save_through_chooser(parent, files, messages, caption, name, suffix, filter,
+                                const SavedFile& saved, const QByteArray& bytes) {
+  return save_through_chooser(parent, files, messages, saved,
                               [&](QIODevice* file) { return file->write(bytes) == bytes.size(); });
+}
+
+bool save_pdf_through_chooser(QWidget* parent, SaveFileChooser& files, MessageBoxes& messages,
+                              const SavedFile& saved, const Printout& printout) {
+  return save_through_chooser(parent, files, messages, saved, [&](QIODevice* file) {
+    // Failures to write show when the file is committed.
+    QPdfWriter writer(file);
+    writer.setTitle(printout.name);
+    writer.setCreator(QStringLiteral("Closeout History"));
+    writer.setPageSize(local_paper());
+    suit_paper(printout, &writer);
+    print_printout(printout, &writer);
+    return true;
+  });
 }
 
 namespace {

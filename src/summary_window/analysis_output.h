@@ -16,18 +16,31 @@ class QIODevice;
 class QWidget;
 class SaveFileChooser;
 
-// Asks where to save (suggesting `name` + `suffix` in the folder last used),
+// A file to save: the command's caption ("Save as CSV"), the name
+// suggested, the suffix added when missing, the chooser's filter, and what
+// a failure calls the document ("The report").
+struct SavedFile {
+  QString caption;
+  QString name;
+  QString suffix;
+  QString filter;
+  QString subject;
+};
+
+// Asks where to save (suggesting name + suffix in the folder last used),
 // adds the suffix when missing and has `write` fill the file; false when
-// cancelled or when the file could not be written, which is told under
-// `caption`.
-bool save_through_chooser(QWidget* parent, SaveFileChooser& files, MessageBoxes& messages, const QString& caption,
-                          const QString& name, const QString& suffix, const QString& filter,
+// cancelled or when the file could not be written, which is told under the
+// caption.
+bool save_through_chooser(QWidget* parent, SaveFileChooser& files, MessageBoxes& messages, const SavedFile& saved,
                           const std::function<bool(QIODevice* file)>& write);
 
 // The same for bytes already made.
 bool save_bytes_through_chooser(QWidget* parent, SaveFileChooser& files, MessageBoxes& messages,
-                                const QString& caption, const QString& name, const QString& suffix,
-                                const QString& filter, const QByteArray& bytes);
+                                const SavedFile& saved, const QByteArray& bytes);
+
+// The same for a printout as PDF, on the paper print_with_dialog would use.
+bool save_pdf_through_chooser(QWidget* parent, SaveFileChooser& files, MessageBoxes& messages,
+                              const SavedFile& saved, const Printout& printout);
 
 // Prints `printout` through the print dialog (printer, copies, pages) or,
 // with `preview`, shows it first, to be printed from there. Returns where

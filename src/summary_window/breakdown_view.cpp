@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/utf8_text.h"
 #include "report/analysis_csv_renderer.h"
 #include "report/breakdown_table.h"
 #include "report/analysis_text_renderer.h"
@@ -18,12 +19,6 @@
 #include "summary_window/printouts.h"
 #include "summary_window/table_commands.h"
 
-namespace {
-
-QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
-
 BreakdownView::BreakdownView(MessageBoxes& messages, SaveFileChooser& files, PrintDialogs& prints, QWidget* parent)
     : QWidget(parent, Qt::Window),
       messages_(messages),
@@ -31,6 +26,7 @@ BreakdownView::BreakdownView(MessageBoxes& messages, SaveFileChooser& files, Pri
       prints_(prints),
       key_box_(new QComboBox(this)),
       table_(new QTableWidget(this)),
+      note_(new QLabel(this)),
       status_(new QLabel(this)) {
   setObjectName(QStringLiteral("breakdownView"));
   setWindowTitle(QStringLiteral("Breakdown"));
@@ -52,6 +48,8 @@ BreakdownView::BreakdownView(MessageBoxes& messages, SaveFileChooser& files, Pri
   print->setObjectName(QStringLiteral("print"));
   auto* preview = new QPushButton(QStringLiteral("Pre&view..."), this);
   preview->setObjectName(QStringLiteral("printPreview"));
+  note_->setObjectName(QStringLiteral("note"));
+  note_->setWordWrap(true);
   status_->setObjectName(QStringLiteral("status"));
   auto* caption = new QLabel(QStringLiteral("&Group by:"), this);
   caption->setBuddy(key_box_);
@@ -66,6 +64,7 @@ BreakdownView::BreakdownView(MessageBoxes& messages, SaveFileChooser& files, Pri
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(table_);
+  layout->addWidget(note_);
   layout->addWidget(status_);
   resize(900, 700);
 
@@ -91,6 +90,8 @@ void BreakdownView::show_run(std::shared_ptr<const closeout::CompileResult> run,
 
 void BreakdownView::fill_table() {
   table_->clear();
+  note_->setText(closeout::group_key_note(key()).empty() ? QString() : text_of(closeout::breakdown_note(key())));
+  note_->setVisible(!note_->text().isEmpty());
   const closeout::Breakdown* breakdown = run_->analysis.breakdown(key());
   if (!breakdown) {
     table_->setRowCount(0);
@@ -130,9 +131,10 @@ QString BreakdownView::document_name() const {
 }
 
 void BreakdownView::saveCsv_Click() {
+  const QString name = document_name();
   save_bytes_through_chooser(
-      this, files_, messages_, QStringLiteral("Save as CSV"), document_name(), QStringLiteral(".csv"),
-      QStringLiteral("CSV files (*.csv)"),
+      this, files_, messages_,
+      {QStringLiteral("Save as CSV"), name, QStringLiteral(".csv"), QStringLiteral("CSV files (*.csv)"), name},
       csv_with_trace(closeout::render_analysis_csv(*run_, key(), false), *run_, QDateTime::currentDateTime()));
 }
 

@@ -48,6 +48,7 @@ class BreakdownView : public QWidget {
   PrintDialogs& prints_;
   QComboBox* key_box_;
   QTableWidget* table_;
+  QLabel* note_;  // where the groups put lots that several choices keep
   QLabel* status_;
   std::shared_ptr<const closeout::CompileResult> run_ = std::make_shared<closeout::CompileResult>();
   char decimal_separator_ = '.';

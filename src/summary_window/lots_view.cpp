@@ -191,8 +191,9 @@ void LotsView::saveCsv_Click() {
   if (filter_pause_->isActive()) apply_filter();  // the lots the box asks for, typed a moment ago
   const closeout::CompileResult shown = shown_run();
   save_bytes_through_chooser(
-      this, files_, messages_, QStringLiteral("Save as CSV"), QStringLiteral("Lots"), QStringLiteral(".csv"),
-      QStringLiteral("CSV files (*.csv)"),
+      this, files_, messages_,
+      {QStringLiteral("Save as CSV"), QStringLiteral("Lots"), QStringLiteral(".csv"), QStringLiteral("CSV files (*.csv)"),
+       QStringLiteral("Lots")},
       csv_with_trace(closeout::render_analysis_csv(shown, std::nullopt, true), shown, QDateTime::currentDateTime()));
 }
 

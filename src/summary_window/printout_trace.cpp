@@ -3,6 +3,7 @@
 #include "compile/directory_visit.h"
 #include "records/text.h"
 #include "report/csv_renderer.h"
+#include "report/word_wrap.h"
 
 namespace {
 
@@ -34,23 +35,13 @@ QString trace_text(const closeout::CompileResult& run, const QDateTime& made) {
   return text;
 }
 
-QStringList wrapped_lines(const QString& text, int width, int indent) {
-  const QString margin(indent, u' ');
-  QStringList lines;
-  QString line;
-  for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
-    if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
-      lines << margin + line;
-      line.clear();
-    }
-    line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
-  }
-  if (!line.isEmpty()) lines << margin + line;
-  return lines;
-}
-
 QStringList trace_lines(const closeout::CompileResult& run, const QDateTime& made) {
-  return wrapped_lines(trace_text(run, made), kHeadingWidth, kHeadingIndent);
+  const QString margin(kHeadingIndent, u' ');
+  QStringList lines;
+  for (const std::string& line : closeout::wrapped_words(trace_text(run, made).toStdString(), kHeadingWidth)) {
+    lines << margin + QString::fromStdString(line);
+  }
+  return lines;
 }
 
 QByteArray csv_with_trace(const std::string& csv, const closeout::CompileResult& run, const QDateTime& made) {

@@ -18,10 +18,6 @@ QString made_text(const QDateTime& made);
 // The trace as one paragraph.
 QString trace_text(const closeout::CompileResult& run, const QDateTime& made);
 
-// The paragraph broken at spaces into lines of at most `width` characters
-// (a longer word stands alone), each behind `indent` spaces.
-QStringList wrapped_lines(const QString& text, int width, int indent = 0);
-
 // The trace as lines under the report's heading, lined up with it.
 QStringList trace_lines(const closeout::CompileResult& run, const QDateTime& made);
 

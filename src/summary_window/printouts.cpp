@@ -55,6 +55,9 @@ Printout analysis_printout(const closeout::CompileResult& run, std::optional<clo
   if (key) {
     if (const closeout::Breakdown* breakdown = run.analysis.breakdown(*key)) {
       add_table(closeout::breakdown_title(*key), closeout::breakdown_table(*breakdown, decimal_separator));
+      if (!closeout::group_key_note(*key).empty()) {
+        printout.body.push_back({{QString(), QString::fromStdString(closeout::breakdown_note(*key))}, nullptr});
+      }
     }
   } else {
     add_table(closeout::lot_list_title(run.analysis.lots.size()),

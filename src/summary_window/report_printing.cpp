@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialogs/utf8_text.h"
 #include "report/table_text.h"
 #include "summary_window/report_font.h"
 
@@ -21,8 +22,6 @@ constexpr double kCutPoints = 8;
 constexpr double kStepPoints = 0.25;
 constexpr double kMarginMillimetres = 12.7;
 constexpr int kFooterLines = 2;  // an empty line, then the page's number
-
-QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 qsizetype widest(const QStringList& lines) {
   qsizetype columns = 0;

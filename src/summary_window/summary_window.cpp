@@ -1,21 +1,13 @@
 #include "summary_window/summary_window.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFontDatabase>
-#include <QLocale>
 #include <QMenuBar>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 
-#include "dialogs/message_boxes.h"
-#include "dialogs/save_file_chooser.h"
 #include "report/csv_renderer.h"
 #include "report/report_layout.h"
 #include "report/text_renderer.h"
@@ -113,45 +105,18 @@ void SummaryWindow::print(bool preview) {
   if (!sent.isEmpty()) statusBar()->showMessage(sent);
 }
 
-QString SummaryWindow::choose_file(const QString& caption, const QString& suffix, const QString& filter) {
-  const QString suggested = QDir(files_.folder()).filePath(kDocumentName + suffix);
-  QString path = files_.choose(this, caption, suggested, filter);
-  if (path.isEmpty()) return path;
-  if (!path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
-  files_.remember_folder_of(path);
-  return path;
-}
-
 void SummaryWindow::savePdf_Click() {
-  const QString path =
-      choose_file(QStringLiteral("Save as PDF"), QStringLiteral(".pdf"), QStringLiteral("PDF files (*.pdf)"));
-  if (path.isEmpty()) return;
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly)) {
-    {
-      QPdfWriter writer(&file);
-      writer.setTitle(kDocumentName);
-      writer.setCreator(QStringLiteral("Closeout History"));
-      writer.setPageSize(local_paper());
-      const Printout printout = report_printout(*run_, lines_, decimal_separator_, QDateTime::currentDateTime());
-      suit_paper(printout, &writer);
-      print_printout(printout, &writer);
-    }
-    if (file.commit()) return;
-  }
-  messages_.show(QStringLiteral("Save as PDF"), QStringLiteral("The report could not be saved as %1: %2")
-                                                    .arg(QDir::toNativeSeparators(path), file.errorString()));
+  save_pdf_through_chooser(
+      this, files_, messages_,
+      {QStringLiteral("Save as PDF"), kDocumentName, QStringLiteral(".pdf"), QStringLiteral("PDF files (*.pdf)"),
+       QStringLiteral("The report")},
+      report_printout(*run_, lines_, decimal_separator_, QDateTime::currentDateTime()));
 }
 
 void SummaryWindow::saveCsv_Click() {
-  const QString path =
-      choose_file(QStringLiteral("Save as CSV"), QStringLiteral(".csv"), QStringLiteral("CSV files (*.csv)"));
-  if (path.isEmpty()) return;
-  const QByteArray csv = csv_with_trace(closeout::render_csv(*run_), *run_, QDateTime::currentDateTime());
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit()) {
-    return;
-  }
-  messages_.show(QStringLiteral("Save as CSV"), QStringLiteral("The report could not be saved as %1: %2")
-                                                    .arg(QDir::toNativeSeparators(path), file.errorString()));
+  save_bytes_through_chooser(
+      this, files_, messages_,
+      {QStringLiteral("Save as CSV"), kDocumentName, QStringLiteral(".csv"), QStringLiteral("CSV files (*.csv)"),
+       QStringLiteral("The report")},
+      csv_with_trace(closeout::render_csv(*run_), *run_, QDateTime::currentDateTime()));
 }

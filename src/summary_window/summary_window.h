@@ -47,7 +47,6 @@ class SummaryWindow : public QMainWindow {
  private:
   void fit_to_report();
   void print(bool preview);
-  QString choose_file(const QString& caption, const QString& suffix, const QString& filter);
 
   MessageBoxes& messages_;
   SaveFileChooser& files_;

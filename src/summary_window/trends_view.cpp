@@ -241,21 +241,24 @@ void TrendsView::savePng_Click() {
     QPainter painter(&picture);
     paint_picture(&painter, trace);
   }
-  save_through_chooser(this, files_, messages_, QStringLiteral("Save as PNG"), chart_name(figure()),
-                       QStringLiteral(".png"), QStringLiteral("PNG images (*.png)"),
+  const QString name = chart_name(figure());
+  save_through_chooser(this, files_, messages_,
+                       {QStringLiteral("Save as PNG"), name, QStringLiteral(".png"), QStringLiteral("PNG images (*.png)"), name},
                        [&](QIODevice* file) { return picture.save(file, "PNG"); });
 }
 
 void TrendsView::saveSvg_Click() {
   const QString trace = trace_text(*run_, QDateTime::currentDateTime());
-  save_through_chooser(this, files_, messages_, QStringLiteral("Save as SVG"), chart_name(figure()),
-                       QStringLiteral(".svg"), QStringLiteral("SVG images (*.svg)"), [&](QIODevice* file) {
+  const QString name = chart_name(figure());
+  save_through_chooser(this, files_, messages_,
+                       {QStringLiteral("Save as SVG"), name, QStringLiteral(".svg"), QStringLiteral("SVG images (*.svg)"), name},
+                       [&](QIODevice* file) {
                          QSvgGenerator svg;
                          svg.setOutputDevice(file);
                          const QSize size = picture_size(trace);
                          svg.setSize(size);
                          svg.setViewBox(QRect(QPoint(0, 0), size));
-                         svg.setTitle(chart_name(figure()));
+                         svg.setTitle(name);
                          svg.setDescription(trace);
                          QPainter painter;
                          if (!painter.begin(&svg)) return false;

@@ -110,6 +110,7 @@ TEST(ReportCommandOptionsTest, UsageErrors) {
        "--by is year, month, gender, in-weight, age, breed, facility, origin, directory or thirds, not \"weight\""},
       {{"--start", "1", "--end", "2", "--by", "year", "--by", "month"}, "--by is given twice"},
       {{"--start", "1", "--end", "2", "--by"}, "--by needs a value"},
+      {{"--start", "1", "--end", "2", "--lots=yes"}, "--lots takes no value"},
   };
   for (const Case& c : cases) {
     ReportCommandOptions options;

@@ -43,6 +43,8 @@ const std::vector<SampleCase>& sample_cases() {
                    "--by", "year"}, 0},
       {"lots", {"--start", "2023", "--end", "2023", "--gender", "Heifers", "--ref-feed", "corn", "--by", "thirds",
                 "--lots"}, 0},
+      // Bulls-only lots stand under Bulls, and the note under the table says so.
+      {"by_gender", {"--start", "2014", "--end", "2023", "--dir", "C:\\PEN2", "--dir", "\\Pen3", "--by", "gender"}, 0},
       {"no_year", {"--start", "2014", "--end", ""}, 1},
   };
   return cases;

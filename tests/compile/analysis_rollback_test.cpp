@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "compile/compile_run.h"
+#include "support/both_read_strategies.h"
 #include "support/data_directory_writer.h"
 #include "support/faulty_file_system.h"
 #include "support/run_totals_bits.h"
@@ -108,12 +109,7 @@ TEST_P(AnalysisRollbackTest, FiguresOutOfRangeAfterALotOfTheDirectoryWasAdded) {
   EXPECT_EQ(analysis_bits(result.analysis), analysis_bits(run(FaultyFileSystem()).analysis));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothReadStrategies, AnalysisRollbackTest,
-                         ::testing::Values(ReadStrategy::indexed, ReadStrategy::record_by_record),
-                         [](const ::testing::TestParamInfo<ReadStrategy>& info) {
-                           return info.param == ReadStrategy::indexed ? std::string("Indexed")
-                                                                      : std::string("RecordByRecord");
-                         });
+INSTANTIATE_FOR_BOTH_READ_STRATEGIES(AnalysisRollbackTest);
 
 }  // namespace
 }  // namespace closeout

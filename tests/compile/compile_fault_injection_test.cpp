@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "compile/compile_run.h"
+#include "support/both_read_strategies.h"
 #include "support/data_directory_writer.h"
 #include "support/drive_environment.h"
 #include "records/lot_record.h"
@@ -257,11 +258,7 @@ TEST_P(CompileFaultInjectionTest, ADirectoryWhoseListingIsDeniedIsNotReadAsEmpty
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(BothReadStrategies, CompileFaultInjectionTest,
-                         ::testing::Values(ReadStrategy::indexed, ReadStrategy::record_by_record),
-                         [](const auto& info) {
-                           return info.param == ReadStrategy::indexed ? "Indexed" : "RecordByRecord";
-                         });
+INSTANTIATE_FOR_BOTH_READ_STRATEGIES(CompileFaultInjectionTest);
 
 }  // namespace
 }  // namespace closeout

@@ -16,6 +16,7 @@
 
 #include "compile/compile_run.h"
 #include "compile/criteria.h"
+#include "support/both_read_strategies.h"
 #include "support/data_directory_writer.h"
 #include "support/drive_environment.h"
 #include "compile/run_totals.h"
@@ -209,11 +210,7 @@ TEST_P(FilterBoundariesTest, YearsCompareAsTextsWhateverTheirLength) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothReadStrategies, FilterBoundariesTest,
-                         ::testing::Values(ReadStrategy::indexed, ReadStrategy::record_by_record),
-                         [](const auto& info) {
-                           return info.param == ReadStrategy::indexed ? "Indexed" : "RecordByRecord";
-                         });
+INSTANTIATE_FOR_BOTH_READ_STRATEGIES(FilterBoundariesTest);
 
 }  // namespace
 }  // namespace closeout

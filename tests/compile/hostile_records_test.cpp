@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "compile/compile_run.h"
+#include "support/both_read_strategies.h"
 #include "support/data_directory_writer.h"
 #include "support/drive_environment.h"
 #include "records/number_text.h"
@@ -460,11 +461,7 @@ TEST_P(HostileRecordsTest, AMultiGigabyteSparseFileIsRefusedAtOnce) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothReadStrategies, HostileRecordsTest,
-                         ::testing::Values(ReadStrategy::indexed, ReadStrategy::record_by_record),
-                         [](const auto& info) {
-                           return info.param == ReadStrategy::indexed ? "Indexed" : "RecordByRecord";
-                         });
+INSTANTIATE_FOR_BOTH_READ_STRATEGIES(HostileRecordsTest);
 
 }  // namespace
 }  // namespace closeout

@@ -14,6 +14,7 @@
 #include "support/faulty_file_system.h"
 #include "tools/record_writer/record_writer.h"
 #include "support/temp_dir.h"
+#include "support/worked_example.h"
 
 namespace closeout {
 namespace {
@@ -54,22 +55,16 @@ class LotAccumulationTest : public ::testing::Test {
 };
 
 TEST_F(LotAccumulationTest, OneLotsTotalsAreItsOwnFields) {
-  LotRecord lot = closed_lot("PEN1");
-  lot.head_in = 100;
+  LotRecord lot = test_support::worked_example_lot("PEN1");
   lot.sold_count_1 = 90;
   lot.sold_count_2 = 7.5f;
   lot.deads = 2;
   lot.realizer_count_1 = 1;
   lot.realizer_count_2 = 0.5f;
-  lot.purchase_cost = dollars(50000);
-  lot.purchase_weight = 60000;
-  lot.gain = 36000;
-  lot.head_days = 15000;
   lot.income = dollars(120000.25);
   lot.feed_cost = dollars(30000);
   lot.other_cost_1 = dollars(1000);
   lot.other_cost_2 = dollars(500);
-  lot.feed_dry_matter = 216000;
   DataDirectoryFiles files;
   files.lots = {lot, closed_lot("OTHER")};
   files.lots[1].head_in = 50;

@@ -21,6 +21,7 @@
 
 #include "compile/compile_run.h"
 #include "compile/criteria.h"
+#include "support/both_read_strategies.h"
 #include "support/data_directory_writer.h"
 #include "support/drive_environment.h"
 #include "compile/run_totals.h"
@@ -243,11 +244,7 @@ TEST_P(PinnedArithmeticTest, GradeCountsAtTheSixteenBitLimitsAreSummedExactly) {
   EXPECT_EQ(report.find("Percent YG 4 & 5:"), std::string::npos) << report;
 }
 
-INSTANTIATE_TEST_SUITE_P(BothReadStrategies, PinnedArithmeticTest,
-                         ::testing::Values(ReadStrategy::indexed, ReadStrategy::record_by_record),
-                         [](const auto& info) {
-                           return info.param == ReadStrategy::indexed ? "Indexed" : "RecordByRecord";
-                         });
+INSTANTIATE_FOR_BOTH_READ_STRATEGIES(PinnedArithmeticTest);
 
 }  // namespace
 }  // namespace closeout

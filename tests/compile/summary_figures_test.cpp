@@ -8,6 +8,7 @@
 
 #include "compile/parsed_criteria.h"
 #include "records/number_text.h"
+#include "support/worked_example.h"
 
 namespace closeout {
 namespace {
@@ -16,21 +17,10 @@ std::string shown(const Figure& figure) {
   return figure.available ? fixed_text(figure.value, figure.decimals()) : "n/a";
 }
 
-// The worked example: 100 head bought for 50,000.00 dollars at 60,000 lb,
-// 15,000 head-days, 36,000 lb gained on 216,000 lb of dry matter.
-RunTotals example_totals() {
-  RunTotals t;
-  t.head_in = 100;
-  t.purchase_cost = 50000LL * 10000;
-  t.purchase_weight = 60000;
-  t.head_days = 15000;
-  t.gain = 36000;
-  t.feed_dry_matter = 216000;
-  return t;
-}
+using test_support::worked_example_totals;
 
 TEST(SummaryFiguresTest, WorkedExample) {
-  RunTotals t = example_totals();
+  RunTotals t = worked_example_totals();
   SummaryFigures f = prepare_figures(&t, 0.12);
   EXPECT_TRUE(f.reportable);
   EXPECT_EQ(shown(f[FigureId::purchase_per_head]), "500.00");
@@ -51,7 +41,7 @@ TEST(SummaryFiguresTest, RoughageBelowTenCountsAsTwelve) {
   const Case cases[] = {{"12", "32.01"}, {"5", "32.01"}, {"", "32.01"}, {"  abc", "32.01"},
                         {"20", "28.93"}, {"10", "32.79"}, {" 20%", "28.93"}};
   for (const Case& c : cases) {
-    RunTotals t = example_totals();
+    RunTotals t = worked_example_totals();
     Criteria criteria;
     criteria.diet_roughage = c.entry;
     const double fraction = parse_criteria(criteria).roughage_fraction;
@@ -60,7 +50,7 @@ TEST(SummaryFiguresTest, RoughageBelowTenCountsAsTwelve) {
 }
 
 TEST(SummaryFiguresTest, PercentagesOnlyWithGradedHead) {
-  RunTotals t = example_totals();
+  RunTotals t = worked_example_totals();
   t.choice_head = 30;
   t.quality_graded_head = 40;
   SummaryFigures f = prepare_figures(&t, 0.12);
@@ -81,7 +71,7 @@ TEST(SummaryFiguresTest, PercentagesOnlyWithGradedHead) {
 TEST(SummaryFiguresTest, ThirtyTwoBitFiguresHoldTheQuotientAsAFloat) {
   // 1/3 as a float is 0.3333333432674408; times 100 rounded to float again
   // is 33.33333587646484, not the 33.333333333 of a double quotient.
-  RunTotals t = example_totals();
+  RunTotals t = worked_example_totals();
   t.choice_head = 1;
   t.quality_graded_head = 3;
   SummaryFigures f = prepare_figures(&t, 0.12);
@@ -91,7 +81,7 @@ TEST(SummaryFiguresTest, ThirtyTwoBitFiguresHoldTheQuotientAsAFloat) {
 }
 
 TEST(SummaryFiguresTest, GuardedDivisorsAndNoReferenceFeed) {
-  RunTotals t = example_totals();
+  RunTotals t = worked_example_totals();
   t.reference_feed_cost = 3;
   t.market_weight_sum = 1200;
   SummaryFigures f = prepare_figures(&t, 0.12);
@@ -121,7 +111,7 @@ TEST(SummaryFiguresTest, UnguardedZeroDivisorsPrintNotAvailable) {
 }
 
 TEST(SummaryFiguresTest, CostFiguresCombineCurrencyExactly) {
-  RunTotals t = example_totals();
+  RunTotals t = worked_example_totals();
   t.lot_cost_total = 40000LL * 10000;
   t.feed_cost = 30000LL * 10000;
   t.income = 80000LL * 10000;

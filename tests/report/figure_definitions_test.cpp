@@ -83,6 +83,16 @@ TEST(FigureDefinitionsTest, TheSurprisingFiguresAreExplained) {
   }
 }
 
+// Each lot stands in one group: where a criterion keeps lots of another
+// group too, the page says where they are.
+TEST(FigureDefinitionsTest, TheGroupsSayWhereOverlappingChoicesPutTheirLots) {
+  const std::string groups(definitions_of_groups());
+  for (std::string_view phrase : {"bulls-only lots, which the Mixed criterion also keeps, are under Bulls",
+                                  "which every Facility criterion keeps, are under \"(none)\""}) {
+    EXPECT_NE(groups.find(phrase), std::string::npos) << phrase;
+  }
+}
+
 // The words a manager does not know: the record layout's own.
 TEST(FigureDefinitionsTest, NoWordsOfTheRecordLayout) {
   std::string page = definitions_text();

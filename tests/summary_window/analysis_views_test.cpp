@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTableView>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -137,6 +138,30 @@ class AnalysisViewsTest : public QObject {
         QCOMPARE(table->item(r, c)->text(), text_of(expected.cell(static_cast<std::size_t>(r), static_cast<std::size_t>(c) + 1)));
       }
     }
+  }
+
+  // Each lot stands in one group: where a criterion keeps lots of another
+  // group too, the note under the table says where they are.
+  void the_breakdown_says_where_overlapping_choices_put_their_lots_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("gender") << static_cast<int>(closeout::GroupKey::gender)
+                            << "Note: Bulls-only lots, which the Mixed criterion also keeps, are under Bulls.";
+    QTest::newRow("facility") << static_cast<int>(closeout::GroupKey::facility)
+                              << "Note: Lots whose facility is not in their facility file, which every Facility "
+                                 "criterion keeps, are under (none).";
+    QTest::newRow("year") << static_cast<int>(closeout::GroupKey::year) << QString();
+  }
+  void the_breakdown_says_where_overlapping_choices_put_their_lots() {
+    QFETCH(int, key);
+    QFETCH(QString, note);
+    BreakdownView* view = breakdown();
+    view->choose_key(static_cast<closeout::GroupKey>(key));
+    auto* label = view->findChild<QLabel*>("note");
+    QCOMPARE(label->text(), note);
+    QCOMPARE(label->isVisible(), !note.isEmpty());
+    const QStringList notes = view->print_lines().filter(QRegularExpression(QStringLiteral("^Note: ")));
+    QCOMPARE(notes, note.isEmpty() ? QStringList() : QStringList{note});
   }
 
   void the_breakdown_saves_and_prints_what_the_command_line_prints() {

@@ -1,9 +1,41 @@
 #pragma once
-// The text of a PDF file as pdftotext (poppler-utils) reads it, and its page count.
+// The text of a PDF file as pdftotext (poppler-utils) reads it, and its page count;
+// where that cannot be done, why.
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
+#include <QTest>
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
+inline bool running_under_wine() {
+#ifdef Q_OS_WIN
+  return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+#else
+  return false;
+#endif
+}
+
+// Why the PDFs a test writes cannot be read back here, or nullptr.
+inline const char* pdf_reading_unavailable() {
+  if (running_under_wine()) {
+    return "under Wine poppler's pdftotext and pdfinfo are Linux programs, which a Windows program "
+           "cannot run and read the output of";
+  }
+  return nullptr;
+}
+
+// In a test function: skips, saying why, where the PDFs cannot be read back.
+#define SKIP_WHERE_PDFS_CANNOT_BE_READ()                                 \
+  do {                                                                   \
+    if (const char* why = pdf_reading_unavailable()) QSKIP(why);         \
+  } while (false)
 
 inline QString run_poppler(const QString& program, const QStringList& arguments) {
   QProcess process;

@@ -24,6 +24,7 @@ class SummaryWindowPrintTest : public QObject {
 
  private slots:
   void print_puts_the_report_on_the_default_printer() {
+    SKIP_WHERE_PDFS_CANNOT_BE_READ();  // the printed PDF is read back
     const QString output = qEnvironmentVariable("CLOSEOUT_PRINT_OUTPUT_DIR");
     if (const char* missing = missing_print_queue(output)) {
       if (qEnvironmentVariable("CI") == QLatin1String("true")) QFAIL(missing);

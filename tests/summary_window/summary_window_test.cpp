@@ -112,6 +112,7 @@ class SummaryWindowTest : public QObject {
     QVERIFY(messages_.shown.empty());
     const QString pdf = folder.filePath("copy.pdf");
     QVERIFY(QFile::exists(pdf));
+    SKIP_WHERE_PDFS_CANNOT_BE_READ();
     QString missing;
     QVERIFY2(holds_every_line(pdf_text(pdf), window_->report_lines(), &missing), qPrintable(missing));
     QCOMPARE(pdf_pages(pdf), 1);
@@ -132,6 +133,8 @@ class SummaryWindowTest : public QObject {
     files_.next_answer = folder.filePath("paper.pdf");
     window_->findChild<QAction*>("savePdf")->trigger();
     QLocale::setDefault(QLocale::c());
+    QVERIFY(QFile::exists(folder.filePath("paper.pdf")));
+    SKIP_WHERE_PDFS_CANNOT_BE_READ();
     QCOMPARE(pdf_page_size(folder.filePath("paper.pdf")), size);
   }
 
@@ -151,6 +154,8 @@ class SummaryWindowTest : public QObject {
     QTemporaryDir folder;
     files_.next_answer = folder.filePath("long.pdf");
     window_->findChild<QAction*>("savePdf")->trigger();
+    QVERIFY(QFile::exists(folder.filePath("long.pdf")));
+    SKIP_WHERE_PDFS_CANNOT_BE_READ();
     const QString text = pdf_text(folder.filePath("long.pdf"));
     QVERIFY(text.contains("extra 1"));
     QVERIFY(text.contains("extra 150"));

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "tools/record_writer/record_writer.h"
-#include "tools/fuzz_corpus/seed_corpus.h"
+#include "fuzz/corpus/seed_corpus.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

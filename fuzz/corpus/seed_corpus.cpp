@@ -1,4 +1,4 @@
-#include "tools/fuzz_corpus/seed_corpus.h"
+#include "fuzz/corpus/seed_corpus.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include "fuzz/compile_input.h"
 #include "tools/record_writer/record_writer.h"
-#include "tools/fuzz_corpus/hostile_values.h"
+#include "fuzz/corpus/hostile_values.h"
 
 namespace closeout::fuzz_corpus {
 namespace {

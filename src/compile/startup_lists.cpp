@@ -1,4 +1,4 @@
-#include "criteria_window/startup_lists.h"
+#include "compile/startup_lists.h"
 
 #include <algorithm>
 

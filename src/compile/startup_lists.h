@@ -1,7 +1,8 @@
 #pragma once
 // What the criteria window shows when it opens, read from the default data
 // directory: the further directories saved by the last compile, the
-// operation's feeds for "Ref. Feed:" and the years its lots cover. Read-only; nothing is created.
+// operation's feeds for "Ref. Feed:" and the years its lots cover.
+// Read-only; nothing is created.
 
 #include <string>
 #include <vector>
