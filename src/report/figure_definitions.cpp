@@ -2,6 +2,7 @@
 
 #include "compile/figure_table.h"
 #include "compile/group_key.h"
+#include "report/word_wrap.h"
 
 namespace closeout {
 namespace {
@@ -34,23 +35,8 @@ constexpr std::string_view kGroups =
 // Wraps `text` at spaces to kWidth, each line after the first indented by `indent`.
 std::string wrapped(std::string_view text, std::size_t indent) {
   std::string out;
-  std::size_t column = 0;
-  while (!text.empty()) {
-    const std::size_t space = text.find(' ');
-    const std::string_view word = text.substr(0, space);
-    text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
-    if (column > 0 && column + 1 + word.size() > kWidth) {
-      out += '\n';
-      out.append(indent, ' ');
-      column = indent;
-    } else if (column > 0) {
-      out += ' ';
-      ++column;
-    }
-    out += word;
-    column += word.size();
-  }
-  return out + '\n';
+  for (const std::string& line : wrapped_words(text, kWidth, indent)) out += line + '\n';
+  return out;
 }
 
 }  // namespace

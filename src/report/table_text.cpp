@@ -7,6 +7,8 @@
 #include <system_error>
 #include <thread>
 
+#include "report/word_wrap.h"
+
 namespace closeout {
 namespace {
 
@@ -22,24 +24,6 @@ std::size_t longest_word(std::string_view text) {
   return longest;
 }
 
-// The words of `text` on lines of at most `width` characters (a longer word
-// on a line of its own).
-std::vector<std::string> wrapped(std::string_view text, std::size_t width) {
-  std::vector<std::string> lines;
-  while (!text.empty()) {
-    const std::size_t space = text.find(' ');
-    const std::string_view word = text.substr(0, space);
-    text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
-    if (!lines.empty() && display_width(lines.back()) + 1 + display_width(word) <= width) {
-      lines.back() += ' ';
-      lines.back() += word;
-    } else {
-      lines.emplace_back(word);
-    }
-  }
-  if (lines.empty()) lines.emplace_back();
-  return lines;
-}
 
 // How a table's text is laid out: each column's width and heading lines.
 struct TextLayout {
@@ -68,7 +52,7 @@ TextLayout text_layout(const AnalysisTable& table) {
   }
   layout.heading.resize(columns);
   for (std::size_t c = 0; c < columns; ++c) {
-    layout.heading[c] = table.wrap_header() ? wrapped(table.header()[c], layout.widths[c])
+    layout.heading[c] = table.wrap_header() ? wrapped_words(table.header()[c], layout.widths[c])
                                             : std::vector<std::string>{table.header()[c]};
     layout.heading_lines = std::max(layout.heading_lines, layout.heading[c].size());
   }
