@@ -63,11 +63,18 @@ endfunction()
 # closeout_gui_test_properties(TEST): what every run of a Qt Test program
 # gets from CTest; further variables go on with
 # set_property(TEST ... APPEND PROPERTY ENVIRONMENT ...).
+# Under Wine every window and key goes through the emulated window system,
+# several times slower than natively.
+if(WIN32)
+  set(CLOSEOUT_GUI_TEST_TIMEOUT 600)
+else()
+  set(CLOSEOUT_GUI_TEST_TIMEOUT 120)
+endif()
 function(closeout_gui_test_properties test)
   set_tests_properties(${test} PROPERTIES
     ENVIRONMENT "${CLOSEOUT_GUI_TEST_ENVIRONMENT}"
     LABELS gui
-    TIMEOUT 120
+    TIMEOUT ${CLOSEOUT_GUI_TEST_TIMEOUT}
     SKIP_REGULAR_EXPRESSION "${CLOSEOUT_QTEST_SKIPPED}")
 endfunction()
 

@@ -427,6 +427,7 @@ class AnalysisViewsTest : public QObject {
     QCOMPARE(prints_.asked_pages.size(), 1);
     QCOMPARE(view->findChild<QLabel*>("status")->text(),
              QStringLiteral("%1 was saved as %2.").arg(subject, QDir::toNativeSeparators(prints_.pdf)));
+    SKIP_WHERE_PDFS_CANNOT_BE_READ();
     const QString text = pdf_text(prints_.pdf).simplified();
     QVERIFY2(text.contains(QStringLiteral("Read: C:\\DEREZEZ, C:\\PEN3, C:\\PEN2. Not read: none.")), qPrintable(text.left(3000)));
     QVERIFY(text.contains(QStringLiteral("Page 1 of %1").arg(prints_.asked_pages[0])));
@@ -451,6 +452,7 @@ class AnalysisViewsTest : public QObject {
     prints_.pdf = folder.filePath("wide.pdf");
     view->findChild<QPushButton*>("print")->click();
     QVERIFY(messages_.shown.empty());
+    SKIP_WHERE_PDFS_CANNOT_BE_READ();
     const int pages = pdf_pages(prints_.pdf);
     QVERIFY(pages >= 2);
     QCOMPARE(prints_.asked_pages.value(0), pages);

@@ -188,6 +188,7 @@ class SummaryWindowTest : public QObject {
     QCOMPARE(prints_.asked_pages, QList<int>{1});
     QCOMPARE(window_->statusBar()->currentMessage(),
              QStringLiteral("The report was saved as %1.").arg(QDir::toNativeSeparators(prints_.pdf)));
+    SKIP_WHERE_PDFS_CANNOT_BE_READ();
     const QString text = pdf_text(prints_.pdf);
     QString missing;
     QVERIFY2(holds_every_line(text, window_->report_lines(), &missing), qPrintable(missing));
@@ -228,6 +229,7 @@ class SummaryWindowTest : public QObject {
     prints_.from = prints_.to = 0;
     const int pages = prints_.asked_pages.value(0);
     QVERIFY(pages >= 3);
+    SKIP_WHERE_PDFS_CANNOT_BE_READ();
     QCOMPARE(pdf_pages(prints_.pdf), 1);
     const QString text = pdf_text(prints_.pdf);
     QVERIFY2(text.contains(QStringLiteral("Page 2 of %1").arg(pages)), qPrintable(text));
@@ -253,6 +255,7 @@ class SummaryWindowTest : public QObject {
     QCOMPARE(prints_.previews, 1);
     QVERIFY(prints_.asked_pages.isEmpty());
     QString missing;
+    SKIP_WHERE_PDFS_CANNOT_BE_READ();
     QVERIFY2(holds_every_line(pdf_text(prints_.pdf), window_->report_lines(), &missing), qPrintable(missing));
     QCOMPARE(window_->statusBar()->currentMessage().isEmpty(), !printed);
   }
@@ -272,6 +275,7 @@ class SummaryWindowTest : public QObject {
     QTemporaryDir folder;
     files_.next_answer = folder.filePath("reversed.pdf");
     window_->findChild<QAction*>("savePdf")->trigger();
+    SKIP_WHERE_PDFS_CANNOT_BE_READ();
     const QString text = pdf_text(folder.filePath("reversed.pdf")).simplified();
     QVERIFY2(text.contains(QStringLiteral("Read: C:\\DEREZEZ. Not read: C:\\NOWHERE (not found). Only 2019 is read: "
                                           "the end year is before the start year.")),
