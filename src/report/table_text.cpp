@@ -132,6 +132,8 @@ void write_table_text(const AnalysisTable& table, const std::function<void(std::
   }
 }
 
+// Longer than a screen on purpose: the hand-over between the two threads (the
+// buffers, the flags and the stop on an exception) reads best in one place.
 void write_table_text_pieces(const AnalysisTable& table, const std::function<void(std::string_view)>& write) {
   const TextLayout layout = text_layout(table);
   std::string mine;
