@@ -158,6 +158,7 @@ std::vector<ReportLine> closing_lines(const CompileResult& result) {
     lines.push_back(line({text_at(15, std::move(text))}));
   };
   if (!result.reference_feed_notice.empty()) add(result.reference_feed_notice);
+  for (const std::string& note : result.partial_records) add("Note: " + utf8_for_display(note));
   for (const DirectoryVisit& visit : result.directories) {
     if (!visit.read) add(not_read_text(visit));
   }
