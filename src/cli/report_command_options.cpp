@@ -266,6 +266,19 @@ bool take_option(const std::vector<std::string>& args, std::size_t* i, ParseStat
   return option->apply(*value, state, error);
 }
 
+// A script's "2014.5" or "abc" is a slip, not a year: the window takes it
+// and says later that the box holds none. Spaces around it are trimmed as
+// the window trims them; "80" and "12345" stay years as they are there.
+bool years_are_digits(const Criteria& criteria, std::string* error) {
+  for (const auto& [name, year] : {std::pair{"--start", &criteria.start_year}, std::pair{"--end", &criteria.end_year}}) {
+    if (trim_spaces(*year).find_first_not_of("0123456789") != std::string_view::npos) {
+      *error = std::string(name) + " is a year in digits (2014, or 14 for 2014), not \"" + *year + "\"";
+      return false;
+    }
+  }
+  return true;
+}
+
 std::string section_options(Section section) {
   std::string text;
   for (const CommandOption& option : command_options()) {
@@ -290,23 +303,15 @@ bool parse_report_command(const std::vector<std::string>& args, ReportCommandOpt
     if (!take_option(args, &i, &state, error)) return false;
   }
   if (state.done) return true;
-  if (options->definitions) return true;  // the options checked; no run, no years needed
+  // --definitions runs nothing and needs no years, but takes none that a report would refuse.
   for (const char* required : {"--start", "--end"}) {
-    if (!state.given.count(required)) {
+    if (!options->definitions && !state.given.count(required)) {
       *error = std::string(required) + " is required";
       return false;
     }
   }
-  // A script's "2014.5" or "abc" is a slip, not a year: the window would
-  // take it and say later that it holds none.
-  for (auto [name, year] : {std::pair{"--start", &options->criteria.start_year},
-                            std::pair{"--end", &options->criteria.end_year}}) {
-    const std::string_view trimmed = trim_spaces(*year);
-    if (trimmed.find_first_not_of("0123456789") != std::string_view::npos) {
-      *error = std::string(name) + " is a year in digits (2014, or 14 for 2014), not \"" + *year + "\"";
-      return false;
-    }
-  }
+  if (!years_are_digits(options->criteria, error)) return false;
+  if (options->definitions) return true;
   // As the window completes a year box when the focus leaves it.
   options->criteria.start_year = complete_year(options->criteria.start_year).text;
   options->criteria.end_year = complete_year(options->criteria.end_year).text;

@@ -119,6 +119,7 @@ TEST(ReportCommandOptionsTest, UsageErrors) {
       {{"--start", "1", "--end", "2", "--output", "a", "--output", "a"}, "--output is given twice"},
       {{"--definitions", "--bogus"}, "unknown option --bogus"},
       {{"--definitions", "--format", "xml"}, "--format is text, csv or json, not \"xml\""},
+      {{"--definitions", "--start", "x"}, "--start is a year in digits"},
       // A year is digits; the trimming the window does comes first.
       {{"--start", "2014.5", "--end", "2023"}, "--start is a year in digits (2014, or 14 for 2014), not \"2014.5\""},
       {{"--start", "abc", "--end", "2023"}, "--start is a year in digits (2014, or 14 for 2014), not \"abc\""},
