@@ -270,7 +270,8 @@ bool take_option(const std::vector<std::string>& args, std::size_t* i, ParseStat
 // and says later that the box holds none. Spaces around it are trimmed as
 // the window trims them; "80" and "12345" stay years as they are there.
 bool years_are_digits(const Criteria& criteria, std::string* error) {
-  for (const auto& [name, year] : {std::pair{"--start", &criteria.start_year}, std::pair{"--end", &criteria.end_year}}) {
+  for (const auto& [name, year] :
+       {std::pair{"--start", &criteria.start_year}, std::pair{"--end", &criteria.end_year}}) {
     if (trim_spaces(*year).find_first_not_of("0123456789") != std::string_view::npos) {
       *error = std::string(name) + " is a year in digits (2014, or 14 for 2014), not \"" + *year + "\"";
       return false;

@@ -55,6 +55,23 @@ Status note_partial_records(const DirectoryRun& run, const DirectoryVisit& visit
   return status;
 }
 
+// The files the accumulation of a directory's lots read: the ration and
+// feed files only for a reference feed.
+Status note_accumulated_files(const DirectoryRun& run, const DirectoryVisit& visit,
+                              std::vector<std::string>* notices) {
+  Status status;
+  if (!run.criteria.reference_feed.empty()) {
+    status = note_partial_records(
+        run, visit, {{kRationFileName, kRationRecordLength}, {kFeedFileName, kFeedRecordLength}}, notices);
+  }
+  if (!status.ok()) return status;
+  return note_partial_records(run, visit,
+                              {{kVetFileName, kTreatmentRecordLength},
+                               {kMedicineFileName, kTreatmentRecordLength},
+                               {kMarketFileName, kMarketRecordLength}},
+                              notices);
+}
+
 // The lot file is missing (not empty): a folder that is no yard, most likely
 // a mistyped directory.
 Status no_lot_file(const FileSystem& fs, const std::filesystem::path& directory, const RecordFile& lot_file) {
@@ -97,19 +114,8 @@ Status read_directory(DirectoryRun* run, const DirectoryVisit& visit, RunTotals*
   } else {
     status = accumulate_directory(reader, input, totals, feed_found);
   }
-  if (!status.ok()) return status;
-  *included = lots.included;
-  if (!run->criteria.reference_feed.empty()) {
-    status = note_partial_records(
-        *run, visit, {{kRationFileName, kRationRecordLength}, {kFeedFileName, kFeedRecordLength}}, partial_records);
-  }
-  if (status.ok()) {
-    status = note_partial_records(*run, visit,
-                                  {{kVetFileName, kTreatmentRecordLength},
-                                   {kMedicineFileName, kTreatmentRecordLength},
-                                   {kMarketFileName, kMarketRecordLength}},
-                                  partial_records);
-  }
+  if (status.ok()) status = note_accumulated_files(*run, visit, partial_records);
+  if (status.ok()) *included = lots.included;
   return status;
 }
 

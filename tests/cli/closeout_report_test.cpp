@@ -371,8 +371,8 @@ TEST_F(CloseoutReportTest, DefinitionsInEveryFormatToAFileOrFailing) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err.rfind("closeout-report: cannot write /nonexistent/folder/definitions.txt", 0), 0u);
   if (std::filesystem::exists("/dev/full")) {
-    result = test_support::run_program({"/bin/sh", "-c", std::string(CLOSEOUT_REPORT_PROGRAM) + " --definitions >/dev/full"},
-                                       scratch_);
+    const std::string to_full_disk = std::string(CLOSEOUT_REPORT_PROGRAM) + " --definitions >/dev/full";
+    result = test_support::run_program({"/bin/sh", "-c", to_full_disk}, scratch_);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "closeout-report: the report could not be written to standard output\n");
   }
@@ -425,7 +425,8 @@ TEST_F(CloseoutReportTest, ADataFileEndingInAPartialRecordIsNoted) {
   pen.lots = {closed_lot("P1"), closed_lot("P2"), closed_lot("P3")};
   test_support::write_data_directory(drive_.path() / "PEN2", pen);
   std::filesystem::resize_file(drive_.path() / "PEN2" / kLotFileName, 2 * kLotRecordLength + 100);
-  const std::string note = "Note: C:\\PEN2\\LOTFILE.YBX ends in a partial record; the 2 whole records before it were read";
+  const std::string note =
+      "Note: C:\\PEN2\\LOTFILE.YBX ends in a partial record; the 2 whole records before it were read";
 
   ProgramRun result = run({"--start", "2003", "--end", "2005", "--dir", "c:\\pen2"});
   EXPECT_EQ(result.status, 0);
@@ -531,7 +532,8 @@ TEST_F(ManyYardsTest, AListFileIsTheSameAsItsDirOptions) {
     const ProgramRun expected = run(by_dir);
     EXPECT_EQ(expected.status, 0);
     EXPECT_NE(expected.err.find("Not read: C:\\YARD02 (listed twice)"), std::string::npos) << expected.err;
-    const ProgramRun listed = run({"--start", "2003", "--end", "2005", "--dirs-from", file.string(), "--format", format});
+    const ProgramRun listed =
+        run({"--start", "2003", "--end", "2005", "--dirs-from", file.string(), "--format", format});
     EXPECT_EQ(listed.status, 0);
     EXPECT_EQ(listed.out, expected.out) << format;
     EXPECT_EQ(listed.err, expected.err) << format;

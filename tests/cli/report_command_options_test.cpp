@@ -193,9 +193,11 @@ TEST(DirectoryListFileTest, OneDirectoryALineCommentsAndBlankLinesLeftOut) {
     EXPECT_TRUE(parse_directory_list(c.text, &directories).ok()) << c.text;
     EXPECT_EQ(directories, c.directories) << c.text;
   }
-  for (const auto& [text, error] : {std::pair<std::string, std::string>{"C:\\A\nC:\\\xD1" "A\n", "line 2 is not UTF-8 text"},
-                                    {std::string("C:\\A\0B", 6), "line 1 is not UTF-8 text"},
-                                    {"\xC0\xAF\n", "line 1 is not UTF-8 text"}}) {  // an overlong "/"
+  const std::pair<std::string, std::string> not_text[] = {
+      {"C:\\A\nC:\\\xD1" "A\n", "line 2 is not UTF-8 text"},  // Windows-1252, not UTF-8
+      {std::string("C:\\A\0B", 6), "line 1 is not UTF-8 text"},
+      {"\xC0\xAF\n", "line 1 is not UTF-8 text"}};  // an overlong "/"
+  for (const auto& [text, error] : not_text) {
     std::vector<std::string> directories;
     const Status status = parse_directory_list(text, &directories);
     EXPECT_FALSE(status.ok());
