@@ -1,6 +1,8 @@
 #include "cli/report_command.h"
 
 #include <exception>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "cli/report_command_options.h"
@@ -16,6 +18,7 @@
 #include "report/figure_definitions.h"
 #include "report/json_renderer.h"
 #include "report/report_layout.h"
+#include "report/table_only_renderer.h"
 #include "report/text_renderer.h"
 
 namespace closeout {
@@ -23,18 +26,8 @@ namespace {
 
 constexpr const char* kProgram = "closeout-report: ";
 
-// What goes to standard output or the --output file; empty when the
-// outcome prints nothing in this format.
-std::string rendered(const CompileResult& result, const ReportCommandOptions& options) {
-  const OutputFormat format = options.format;
-  if (options.by || options.lots) {
-    // A run that came to no report prints what the report prints.
-    if (format == OutputFormat::json) return render_analysis_json(result, options.by, options.lots);
-    if (result.outcome == RunOutcome::report && format == OutputFormat::csv) {
-      return render_analysis_csv(result, options.by, options.lots);
-    }
-    if (result.outcome == RunOutcome::report) return render_analysis_text(result, options.by, options.lots, '.');
-  }
+// The report as one text; empty when the outcome prints nothing in this format.
+std::string rendered_report(const CompileResult& result, OutputFormat format) {
   switch (format) {
     case OutputFormat::json: return render_json(result);
     case OutputFormat::csv:
@@ -43,6 +36,41 @@ std::string rendered(const CompileResult& result, const ReportCommandOptions& op
   }
   if (result.outcome == RunOutcome::report) return render_text(lay_out_report(result), '.');
   return result.outcome == RunOutcome::no_lots ? result.message + "\n" : "";
+}
+
+// What goes to standard output or the --output file, handed to `write` in
+// pieces: a lot list can be many megabytes and is never whole in memory.
+void write_rendered(const CompileResult& result, const ReportCommandOptions& options,
+                    const std::function<void(std::string_view)>& write) {
+  const OutputFormat format = options.format;
+  const bool report = result.outcome == RunOutcome::report;
+  if (options.table_only) {
+    // Without a report there is no table; the message goes to standard error.
+    if (!report) return;
+    AnalysisTable table = table_asked_for(result, options.by, options.lots, options.lot_choice);
+    if (format == OutputFormat::csv) {
+      write_table_only_csv(table, write);
+    } else {
+      write_table_only_text(std::move(table), write);
+    }
+    return;
+  }
+  if (options.by || options.lots) {
+    // A run that came to no report prints what the report prints.
+    if (format == OutputFormat::json) {
+      write_analysis_json_pieces(result, options.by, options.lots, options.lot_choice, write);
+      return;
+    }
+    if (report && format == OutputFormat::csv) {
+      write(render_analysis_csv(result, options.by, options.lots, options.lot_choice));
+      return;
+    }
+    if (report) {
+      write_analysis_text_pieces(result, options.by, options.lots, '.', write, options.lot_choice);
+      return;
+    }
+  }
+  write(rendered_report(result, format));
 }
 
 // What did not stop the run: year warnings, directories not read (the
@@ -108,15 +136,16 @@ int run(const std::vector<std::string>& args, CompileEnvironment env, std::ostre
   tell_problems(result, err);
   // The no-lots line printed as the text report is not told twice.
   const bool message_printed = result.outcome == RunOutcome::no_lots && options.format == OutputFormat::text &&
-                               !options.output_file;
+                               !options.output_file && !options.table_only;
   if (result.outcome != RunOutcome::report && !message_printed) err << result.message << '\n';
 
-  // A lot list can be many megabytes: to standard output it goes in pieces
-  // as they are made, never whole in memory.
-  const bool in_pieces = (options.by || options.lots) && options.format == OutputFormat::text &&
-                         result.outcome == RunOutcome::report && !options.output_file;
-  if (in_pieces) {
-    write_analysis_text_pieces(result, options.by, options.lots, '.', [&](std::string_view piece) {
+  // The breakdown's note, which a table alone leaves out.
+  if (options.table_only && options.by && result.outcome == RunOutcome::report &&
+      !group_key_note(*options.by).empty()) {
+    err << breakdown_note(*options.by) << '\n';
+  }
+  if (!options.output_file) {
+    write_rendered(result, options, [&](std::string_view piece) {
       out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
     });
     if (!(out << std::flush)) {
@@ -125,14 +154,10 @@ int run(const std::vector<std::string>& args, CompileEnvironment env, std::ostre
     }
     return exit_status(result.outcome);
   }
-  const std::string text = rendered(result, options);
-  if (!text.empty() && !options.output_file) {
-    out << text << std::flush;
-    if (!out) {
-      err << kProgram << "the report could not be written to standard output\n";
-      return kExitFailure;
-    }
-  } else if (!text.empty()) {
+  // A file is replaced whole or not at all.
+  std::string text;
+  write_rendered(result, options, [&](std::string_view piece) { text += piece; });
+  if (!text.empty()) {
     const Status written = replace_file(path_from_utf8(*options.output_file), text);
     if (!written.ok()) {
       err << kProgram << written.message() << '\n';

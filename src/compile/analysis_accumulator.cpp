@@ -104,7 +104,8 @@ Status AnalysisAccumulator::DirectoryAdder::lot(const LotRecord& lot) {
     // Braces, not emplace_back's parentheses: clang 14 cannot make an aggregate from those.
     analysis_.lots_.push_back(IncludedLot{directory_, slot_, shown(lot.lot_name), shown(lot.start_date),
                                           shown(lot.origin), shown(lot.facility_name), facility_type, gender_of(lot),
-                                          in_weight_class_of(lot), Tally{}, {}});
+                                          in_weight_class_of(lot), age_class_of(lot), breed_type_of(lot), Tally{},
+                                          {}});
     targets_.push_back(&analysis_.lots_.back().tally);
   }
   for (GroupSet& set : analysis_.groups_) {

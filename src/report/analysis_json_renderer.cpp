@@ -1,7 +1,14 @@
 #include "report/analysis_json_renderer.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "records/number_text.h"
 #include "report/json_renderer.h"
 #include "report/json_writer.h"
+#include "report/piece_writer.h"
 
 namespace closeout {
 namespace {
@@ -34,7 +41,53 @@ void write_breakdown(JsonWriter& json, GroupKey by, const Breakdown* breakdown) 
   json.end_object();
 }
 
-void write_lot(JsonWriter& json, const IncludedLot& lot) {
+// The figure objects of a lot list's lots, as write_figure writes them, each
+// formed from texts made once per figure: a long list has millions.
+class LotFigureWriter {
+ public:
+  LotFigureWriter() {
+    constexpr std::size_t kDepth = 4;  // the document, "lots", a lot, its "figures"
+    const std::string inside = "\n" + std::string(2 * (kDepth + 1), ' ');
+    for (const FigureDefinitionEntry& entry : figure_table()) {
+      heads_[index_of(entry.id)] = "{" + inside + "\"id\": " + json_string(entry.key) + "," + inside +
+                                   "\"label\": " + json_string(entry.label) + "," + inside + "\"value\": ";
+    }
+    text_key_ = "," + inside + "\"text\": \"";
+    tail_ = "\"\n" + std::string(2 * kDepth, ' ') + "}";
+  }
+  void write(JsonWriter& json, const Figure& figure) const {
+    std::string& out = json.value_text();
+    out += heads_[index_of(figure.id)];
+    if (figure.available && std::isfinite(figure.value)) {
+      char buffer[64];
+      out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, figure.value).ptr);
+    } else {
+      out += "null";
+    }
+    out += text_key_;
+    if (figure.available) {
+      append_fixed_text(&out, figure.value, figure.decimals(), '.');  // digits, a sign and a point: no escapes
+    } else {
+      out += "n/a";
+    }
+    out += tail_;
+  }
+
+ private:
+  static std::string json_string(std::string_view text) {
+    JsonWriter json;
+    json.string(text);
+    std::string quoted = json.text();
+    quoted.pop_back();  // the document's final newline
+    return quoted;
+  }
+  std::array<std::string, kFigureCount> heads_;
+  std::string text_key_;
+  std::string tail_;
+};
+
+void write_lot(JsonWriter& json, const IncludedLot& lot, const std::vector<FigureId>& figures,
+               const LotFigureWriter& figure_writer) {
   const Figure days_fed = lot.figures[FigureId::days_fed];
   json.begin_object();
   json.key("directory").string(lot.directory);
@@ -46,6 +99,8 @@ void write_lot(JsonWriter& json, const IncludedLot& lot) {
   json.key("facility_type").string(choice_shown(lot.facility_type));
   json.key("gender").string(choice_shown(lot.gender));
   json.key("in_weight").string(choice_shown(lot.in_weight));
+  json.key("age_started").string(choice_shown(lot.age_started));
+  json.key("breed_type").string(choice_shown(lot.breed_type));
   json.key("head_in").number(lot.tally.totals.head_in);
   json.key("head_sold").number(lot.tally.totals.head_sold);
   json.key("deads").number(lot.tally.totals.deads);
@@ -58,14 +113,16 @@ void write_lot(JsonWriter& json, const IncludedLot& lot) {
   json.key("out_of_range").boolean(lot.tally.out_of_range);
   json.key("totals");
   write_totals(json, lot.tally.totals);
-  json.key("figures");
-  write_figures(json, lot.figures);
+  json.key("figures").begin_array();
+  for (FigureId id : figures) figure_writer.write(json, lot.figures[id]);
+  json.end_array();
   json.end_object();
 }
 
 }  // namespace
 
-std::string render_analysis_json(const CompileResult& result, std::optional<GroupKey> by, bool lots) {
+void write_analysis_json_pieces(const CompileResult& result, std::optional<GroupKey> by, bool lots,
+                                const LotListChoice& choice, const std::function<void(std::string_view)>& write) {
   JsonWriter json;
   json.begin_object();
   write_result_members(json, result);
@@ -75,11 +132,40 @@ std::string render_analysis_json(const CompileResult& result, std::optional<Grou
   }
   if (lots) {
     json.key("lots").begin_array();
-    for (const IncludedLot& lot : result.analysis.lots) write_lot(json, lot);
+    std::string text;
+    json.swap_text(text);
+    write(text);
+    // The lots in pieces, each written by a writer of its own that goes on
+    // inside the document's object and its "lots" array.
+    const std::vector<IncludedLot>& all = result.analysis.lots;
+    const std::vector<std::size_t> shown = lots_shown(all, choice);
+    const std::vector<FigureId> figures = figures_shown(choice);
+    const LotFigureWriter figure_writer;
+    constexpr std::size_t kPieceLots = 256;
+    write_pieces(
+        (shown.size() + kPieceLots - 1) / kPieceLots,
+        [&](std::size_t piece, std::string* buffer) {
+          const std::size_t first = piece * kPieceLots;
+          JsonWriter lot_writer(2, first > 0);
+          lot_writer.swap_text(*buffer);
+          for (std::size_t i = first; i < std::min(shown.size(), first + kPieceLots); ++i) {
+            write_lot(lot_writer, all[shown[i]], figures, figure_writer);
+          }
+          lot_writer.swap_text(*buffer);
+        },
+        write);
+    if (!shown.empty()) json.members_written_elsewhere();
     json.end_array();
   }
   json.end_object();
-  return json.text();
+  write(json.text());
+}
+
+std::string render_analysis_json(const CompileResult& result, std::optional<GroupKey> by, bool lots,
+                                 const LotListChoice& choice) {
+  std::string out;
+  write_analysis_json_pieces(result, by, lots, choice, [&](std::string_view piece) { out += piece; });
+  return out;
 }
 
 }  // namespace closeout

@@ -12,6 +12,14 @@ namespace closeout {
 
 class JsonWriter {
  public:
+  JsonWriter() = default;
+  // A writer that goes on inside `depth` open objects and arrays, for a
+  // piece of a document written elsewhere; `has_members`: the innermost
+  // one has members before the piece.
+  JsonWriter(std::size_t depth, bool has_members) : has_members_(depth, true) {
+    if (depth > 0) has_members_.back() = has_members;
+  }
+
   JsonWriter& begin_object();
   JsonWriter& end_object();
   JsonWriter& begin_array();
@@ -24,9 +32,20 @@ class JsonWriter {
   JsonWriter& number(std::int64_t value);
   JsonWriter& boolean(bool value);
   JsonWriter& null();
+  // A value the caller writes itself, whole, onto the end of the text
+  // returned: for values of one shape written millions of times.
+  std::string& value_text() {
+    before_value();
+    return out_;
+  }
 
   // The document, with a final newline.
   std::string text() const { return out_ + "\n"; }
+  // The text written so far and *other swap places: a document written in
+  // pieces hands each piece on and goes on in the buffer it is given.
+  void swap_text(std::string& other) { out_.swap(other); }
+  // The innermost open object or array has members, written elsewhere.
+  void members_written_elsewhere() { has_members_.back() = true; }
 
  private:
   void before_value();
