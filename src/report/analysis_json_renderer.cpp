@@ -41,12 +41,46 @@ void write_breakdown(JsonWriter& json, GroupKey by, const Breakdown* breakdown) 
   json.end_object();
 }
 
-// The figure objects of a lot list's lots, as write_figure writes them, each
-// formed from texts made once per figure: a long list has millions.
+// A lot list's lots have millions of figures and totals: the writers below
+// write them as write_figure and write_totals do, from texts made once.
+constexpr std::size_t kLotMemberDepth = 4;  // the document, "lots", a lot, its "figures" or "totals"
+
+std::string json_string(std::string_view text) {
+  JsonWriter json;
+  json.string(text);
+  std::string quoted = json.text();
+  quoted.pop_back();  // the document's final newline
+  return quoted;
+}
+
+class LotTotalsWriter {
+ public:
+  LotTotalsWriter() {
+    const std::string inside = "\n" + std::string(2 * kLotMemberDepth, ' ');
+    for (const TotalsMember& member : totals_members()) {
+      keys_.push_back((keys_.empty() ? "" : ",") + inside + json_string(member.key) + ": ");
+    }
+    tail_ = "\n" + std::string(2 * (kLotMemberDepth - 1), ' ') + "}";
+  }
+  void write(JsonWriter& json, const RunTotals& totals) const {
+    std::string& out = json.value_text();
+    out += '{';
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+      out += keys_[i];
+      totals_members()[i].append(&out, totals);
+    }
+    out += tail_;
+  }
+
+ private:
+  std::vector<std::string> keys_;
+  std::string tail_;
+};
+
 class LotFigureWriter {
  public:
   LotFigureWriter() {
-    constexpr std::size_t kDepth = 4;  // the document, "lots", a lot, its "figures"
+    const std::size_t kDepth = kLotMemberDepth;
     const std::string inside = "\n" + std::string(2 * (kDepth + 1), ' ');
     for (const FigureDefinitionEntry& entry : figure_table()) {
       heads_[index_of(entry.id)] = "{" + inside + "\"id\": " + json_string(entry.key) + "," + inside +
@@ -74,20 +108,19 @@ class LotFigureWriter {
   }
 
  private:
-  static std::string json_string(std::string_view text) {
-    JsonWriter json;
-    json.string(text);
-    std::string quoted = json.text();
-    quoted.pop_back();  // the document's final newline
-    return quoted;
-  }
   std::array<std::string, kFigureCount> heads_;
   std::string text_key_;
   std::string tail_;
 };
 
-void write_lot(JsonWriter& json, const IncludedLot& lot, const std::vector<FigureId>& figures,
-               const LotFigureWriter& figure_writer) {
+// The lot's figures: those shown, in order.
+struct LotWriters {
+  const std::vector<FigureId>& figures;
+  LotTotalsWriter totals;
+  LotFigureWriter figure;
+};
+
+void write_lot(JsonWriter& json, const IncludedLot& lot, const LotWriters& writers) {
   const Figure days_fed = lot.figures[FigureId::days_fed];
   json.begin_object();
   json.key("directory").string(lot.directory);
@@ -111,10 +144,9 @@ void write_lot(JsonWriter& json, const IncludedLot& lot, const std::vector<Figur
     json.null();
   }
   json.key("out_of_range").boolean(lot.tally.out_of_range);
-  json.key("totals");
-  write_totals(json, lot.tally.totals);
+  writers.totals.write(json.key("totals"), lot.tally.totals);
   json.key("figures").begin_array();
-  for (FigureId id : figures) figure_writer.write(json, lot.figures[id]);
+  for (FigureId id : writers.figures) writers.figure.write(json, lot.figures[id]);
   json.end_array();
   json.end_object();
 }
@@ -140,7 +172,7 @@ void write_analysis_json_pieces(const CompileResult& result, std::optional<Group
     const std::vector<IncludedLot>& all = result.analysis.lots;
     const std::vector<std::size_t> shown = lots_shown(all, choice);
     const std::vector<FigureId> figures = figures_shown(choice);
-    const LotFigureWriter figure_writer;
+    const LotWriters writers{figures, {}, {}};
     constexpr std::size_t kPieceLots = 256;
     write_pieces(
         (shown.size() + kPieceLots - 1) / kPieceLots,
@@ -149,7 +181,7 @@ void write_analysis_json_pieces(const CompileResult& result, std::optional<Group
           JsonWriter lot_writer(2, first > 0);
           lot_writer.swap_text(*buffer);
           for (std::size_t i = first; i < std::min(shown.size(), first + kPieceLots); ++i) {
-            write_lot(lot_writer, all[shown[i]], figures, figure_writer);
+            write_lot(lot_writer, all[shown[i]], writers);
           }
           lot_writer.swap_text(*buffer);
         },

@@ -136,30 +136,34 @@ JsonWriter& JsonWriter::string(std::string_view utf8) {
 // std::to_chars gives the shortest text that reads back as the same value,
 // for a float as for a double.
 template <typename Real>
-void JsonWriter::shortest(Real value) {
-  before_value();
+void JsonWriter::append_shortest(std::string* out, Real value) {
+  if (!std::isfinite(value)) {
+    out->append("null", 4);
+    return;
+  }
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out_.append(buffer, result.ptr);
+  out->append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+void JsonWriter::append_number(std::string* out, double value) { append_shortest(out, value); }
+void JsonWriter::append_number(std::string* out, float value) { append_shortest(out, value); }
+void JsonWriter::append_number(std::string* out, std::int64_t value) {
+  char buffer[24];
+  out->append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
 JsonWriter& JsonWriter::number(double value) {
-  if (!std::isfinite(value)) return null();
-  shortest(value);
+  append_number(&value_text(), value);
   return *this;
 }
 
 JsonWriter& JsonWriter::number(float value) {
-  if (!std::isfinite(value)) return null();
-  shortest(value);
+  append_number(&value_text(), value);
   return *this;
 }
 
 JsonWriter& JsonWriter::number(std::int64_t value) {
-  before_value();
-  char buffer[24];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out_.append(buffer, result.ptr);
+  append_number(&value_text(), value);
   return *this;
 }
 

@@ -32,6 +32,10 @@ class JsonWriter {
   JsonWriter& number(std::int64_t value);
   JsonWriter& boolean(bool value);
   JsonWriter& null();
+  // A number as number() writes it, appended to *out.
+  static void append_number(std::string* out, double value);
+  static void append_number(std::string* out, float value);
+  static void append_number(std::string* out, std::int64_t value);
   // A value the caller writes itself, whole, onto the end of the text
   // returned: for values of one shape written millions of times.
   std::string& value_text() {
@@ -50,7 +54,7 @@ class JsonWriter {
  private:
   void before_value();
   template <typename Real>
-  void shortest(Real value);
+  static void append_shortest(std::string* out, Real value);
   void open(char bracket);
   void close(char bracket);
 
