@@ -155,14 +155,13 @@ int run(const std::vector<std::string>& args, CompileEnvironment env, std::ostre
     return exit_status(result.outcome);
   }
   // A file is replaced whole or not at all.
-  std::string text;
-  write_rendered(result, options, [&](std::string_view piece) { text += piece; });
-  if (!text.empty()) {
-    const Status written = replace_file(path_from_utf8(*options.output_file), text);
-    if (!written.ok()) {
-      err << kProgram << written.message() << '\n';
-      return kExitFailure;
-    }
+  const Status written = replace_file(path_from_utf8(*options.output_file),
+                                      [&](const std::function<void(std::string_view)>& write) {
+                                        write_rendered(result, options, write);
+                                      });
+  if (!written.ok()) {
+    err << kProgram << written.message() << '\n';
+    return kExitFailure;
   }
   return exit_status(result.outcome);
 }

@@ -267,5 +267,28 @@ TEST_F(LotChoiceTest, NoLotsPrintNoTableAndTellTheMessage) {
   }
 }
 
+// A file gets the lot list as standard output does, written as it is made;
+// a run that prints nothing leaves the file as it was.
+TEST_F(LotChoiceTest, AnOutputFileGetsWhatStandardOutputGets) {
+  const std::filesystem::path reports = drive_.path() / "reports";
+  std::filesystem::create_directory(reports);
+  const std::filesystem::path file = reports / "lots.json";
+  const ProgramRun printed = run({"--format", "json", "--sort", "adg"});
+  ASSERT_EQ(printed.status, 0);
+  ProgramRun result = run({"--format", "json", "--sort", "adg", "--output", file.string()});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(test_support::file_text(file), printed.out);
+
+  std::vector<std::string> args{CLOSEOUT_REPORT_PROGRAM, "--drive", "C=" + drive_.path().string(), "--start", "2010",
+                                "--end", "2011", "--table-only", "--format", "csv", "--output", file.string()};
+  result = test_support::run_program(args, drive_.path());
+  EXPECT_EQ(result.status, 3);
+  EXPECT_EQ(test_support::file_text(file), printed.out);
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(reports)) ++files;
+  EXPECT_EQ(files, 1u) << "no temporary file left beside it";
+}
+
 }  // namespace
 }  // namespace closeout
