@@ -12,9 +12,9 @@ namespace {
 constexpr std::size_t kLotTextColumns = 11;  // directory ... breed type
 
 std::vector<std::string> lot_header(const std::vector<FigureId>& figures) {
-  std::vector<std::string> header{"Directory", "Record",    "Lot",         "Start Date", "Origin",
-                                  "Facility",  "Facility Type", "Gender",  "In Weight",  "Age Started",
-                                  "Breed Type", "Head In",  "Head Sold",   "Deads"};
+  std::vector<std::string> header{"Directory",   "Record",     "Lot",     "Start Date", "Origin",
+                                  "Facility",    "Facility Type", "Gender", "In Weight",  "Age Started",
+                                  "Breed Type",  "Head In",    "Head Sold", "Deads"};
   for (FigureId id : figures) header.emplace_back(figure_entry(id).label);
   return header;
 }
