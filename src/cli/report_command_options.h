@@ -9,6 +9,7 @@
 #include "compile/criteria.h"
 #include "compile/group_key.h"
 #include "records/data_path.h"
+#include "report/lot_list_choice.h"
 
 namespace closeout {
 
@@ -28,6 +29,9 @@ struct ReportCommandOptions {
   std::optional<GroupKey> by;                // a breakdown of the included lots
   bool lots = false;                         // the lot list
   bool strict = false;                       // exit 4 when anything was not read or a notice was given
+  // The lot list's order, length and figures; the one table alone.
+  LotListChoice lot_choice;
+  bool table_only = false;
 };
 
 // Parses the arguments after the program name. On a usage error returns

@@ -65,13 +65,14 @@ AnalysisAccumulator::AnalysisAccumulator(const AnalysisRequest& request) : reque
     }
     find_facility_ = find_facility_ || key == GroupKey::facility;
   }
-  keep_lots_ = request.lots || thirds_;
+  keep_lots_ = request.lots;
   find_facility_ = find_facility_ || request.lots;
 }
 
 void AnalysisAccumulator::roll_back(Checkpoint checkpoint) {
   groups_ = std::move(checkpoint.groups);
-  lots_.resize(checkpoint.lots);
+  if (keep_lots_) lots_.resize(checkpoint.lots);
+  lot_tallies_.truncate(checkpoint.lots);
   ledger_.truncate(checkpoint.lots);
 }
 
@@ -104,8 +105,12 @@ Status AnalysisAccumulator::DirectoryAdder::lot(const LotRecord& lot) {
     // Braces, not emplace_back's parentheses: clang 14 cannot make an aggregate from those.
     analysis_.lots_.push_back(IncludedLot{directory_, slot_, shown(lot.lot_name), shown(lot.start_date),
                                           shown(lot.origin), shown(lot.facility_name), facility_type, gender_of(lot),
-                                          in_weight_class_of(lot), Tally{}, {}});
+                                          in_weight_class_of(lot), age_class_of(lot), breed_type_of(lot), Tally{},
+                                          {}});
     targets_.push_back(&analysis_.lots_.back().tally);
+  } else if (analysis_.thirds_) {
+    analysis_.lot_tallies_.push_back(Tally{});
+    targets_.push_back(&analysis_.lot_tallies_.back());
   }
   for (GroupSet& set : analysis_.groups_) {
     switch (set.key()) {
@@ -156,11 +161,13 @@ Status AnalysisAccumulator::DirectoryAdder::sale(const Sale& sale) {
   return status;
 }
 
-std::vector<BreakdownGroup> AnalysisAccumulator::thirds() const {
+std::vector<BreakdownGroup> AnalysisAccumulator::thirds(double roughage_fraction) const {
   std::vector<std::optional<double>> returns;
-  returns.reserve(lots_.size());
-  for (const IncludedLot& lot : lots_) {
-    const Figure figure = lot.figures[FigureId::return_per_head];
+  const std::size_t lots = keep_lots_ ? lots_.size() : lot_tallies_.size();
+  returns.reserve(lots);
+  for (std::size_t i = 0; i < lots; ++i) {
+    const Figure figure = keep_lots_ ? lots_[i].figures[FigureId::return_per_head]
+                                     : group_figures(lot_tallies_[i], roughage_fraction)[FigureId::return_per_head];
     returns.push_back(figure.available ? std::optional<double>(figure.value) : std::nullopt);
   }
   const std::vector<Third> ranks = rank_in_thirds(returns);
@@ -186,7 +193,7 @@ RunAnalysis AnalysisAccumulator::finish(const RunTotals& run, double roughage_fr
   for (GroupKey key : request_.breakdowns) {
     Breakdown breakdown{key, {}};
     if (key == GroupKey::thirds) {
-      breakdown.groups = thirds();
+      breakdown.groups = thirds(roughage_fraction);
     } else {
       for (const GroupSet& set : groups_) {
         if (set.key() == key) breakdown.groups = set.ordered();

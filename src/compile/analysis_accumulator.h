@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "compile/analysis_request.h"
+#include "compile/chunked_list.h"
 #include "compile/facility_lookup.h"
 #include "compile/group_set.h"
 #include "compile/lot_ledger.h"
@@ -31,7 +32,7 @@ class AnalysisAccumulator {
     std::vector<GroupSet> groups;
     std::size_t lots = 0;
   };
-  Checkpoint checkpoint() const { return Checkpoint{groups_, lots_.size()}; }
+  Checkpoint checkpoint() const { return Checkpoint{groups_, keep_lots_ ? lots_.size() : lot_tallies_.size()}; }
   void roll_back(Checkpoint checkpoint);
 
   // Adds the lots of one directory, as the reader visits them, to the run
@@ -62,17 +63,21 @@ class AnalysisAccumulator {
   RunAnalysis finish(const RunTotals& run, double roughage_fraction);
 
  private:
-  // The lots ranked by their figures, which finish() computed first.
-  std::vector<BreakdownGroup> thirds() const;
+  // The lots ranked by their own figures (those of the lot list, which
+  // finish() computed first, or else of their tallies).
+  std::vector<BreakdownGroup> thirds(double roughage_fraction) const;
   BreakdownGroup all_group(const RunTotals& run) const;
 
   AnalysisRequest request_;
   std::vector<GroupSet> groups_;  // one per key read from the lot records
   bool thirds_ = false;
-  bool keep_lots_ = false;        // the lot list asked for, or needed for the thirds
+  bool keep_lots_ = false;        // the lot list asked for
   bool find_facility_ = false;    // the facility type asked for
   std::vector<IncludedLot> lots_;
-  LotLedger ledger_;              // kept for the thirds only
+  // For the thirds only: each lot's own totals when there is no lot list to
+  // hold them, and its records.
+  ChunkedList<Tally, 4096> lot_tallies_;
+  LotLedger ledger_;
 };
 
 }  // namespace closeout
