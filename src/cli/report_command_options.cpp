@@ -124,11 +124,7 @@ bool choose_breakdown(const std::string& value, ParseState* state, std::string* 
 
 // The lot list's choices and the table alone.
 
-bool take_table_only(const std::string&, ParseState* state, std::string* error) {
-  if (state->options->table_only) {
-    *error = "--table-only is given twice";
-    return false;
-  }
+bool take_table_only(const std::string&, ParseState* state, std::string*) {
   state->options->table_only = true;
   return true;
 }
