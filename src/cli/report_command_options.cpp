@@ -471,7 +471,8 @@ Exit status:
      or written
   2  a usage error: an unknown or repeated option, a missing value, a year
      that is not digits, a choice box that names no choice, a --by that
-     names no key, an output file that is a data file
+     names no key, a --sort or --columns that names no figure, an output
+     file that is a data file
   3  no lots fit the criteria (text and CSV print the message, JSON the
      whole result)
   4  with --strict, instead of 0: a directory was not read, a year was
