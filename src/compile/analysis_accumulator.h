@@ -16,6 +16,7 @@
 #include "compile/lot_ledger.h"
 #include "compile/run_analysis.h"
 #include "compile/run_totals.h"
+#include "compile/thirds.h"
 #include "reading/lot_list.h"
 #include "reading/lot_records.h"
 #include "records/record_file.h"
@@ -24,14 +25,17 @@ namespace closeout {
 
 class AnalysisAccumulator {
  public:
-  explicit AnalysisAccumulator(const AnalysisRequest& request);
+  // roughage_fraction: as the parsed criteria give it.
+  AnalysisAccumulator(const AnalysisRequest& request, double roughage_fraction);
 
   // Where the analysis stood before a directory.
   struct Checkpoint {
     std::vector<GroupSet> groups;
     std::size_t lots = 0;
+    std::size_t flagged = 0;
+    std::int64_t left_out = 0;
   };
-  Checkpoint checkpoint() const { return Checkpoint{groups_, lots_.size()}; }
+  Checkpoint checkpoint() const { return Checkpoint{groups_, lots_.size(), flagged_.size(), left_out_}; }
   void roll_back(Checkpoint checkpoint);
 
   // Adds the lots of one directory, as the reader visits them, to the run
@@ -46,8 +50,28 @@ class AnalysisAccumulator {
     Status feed_issue(const FeedIssue& issue) override;
     Status treatment(std::int64_t treatment_cost) override;
     Status sale(const Sale& sale) override;
+    Status last_lot_done() override { return settle_held_lot(); }
+    std::int64_t lots_left_out() const override { return left_out_; }
 
    private:
+    // Adds a lot as the run adds it; its records follow.
+    Status add_lot(const LotRecord& lot);
+    Status add_feed_issue(const FeedIssue& issue);
+    Status add_treatment(std::int64_t treatment_cost);
+    Status add_sale(const Sale& sale);
+    // Where flagged lots are left out, a lot is held until its last record
+    // is in: then it is either added, its records in their order, or left
+    // out. Either way the lots after it are added as they would be without it.
+    Status settle_held_lot();
+
+    struct HeldLot {
+      bool holding = false;
+      LotRecord record;
+      Tally tally;  // its own, for its figures
+      std::vector<FeedIssue> feed_issues;
+      std::vector<std::int64_t> treatments;
+      std::vector<Sale> sales;
+    };
     AnalysisAccumulator& analysis_;
     RunTotals* run_;
     std::string directory_;
@@ -55,6 +79,8 @@ class AnalysisAccumulator {
     const LotList& lots_;
     std::size_t slot_ = 0;          // the lot being added
     std::vector<Tally*> targets_;   // its own tally and its groups'
+    HeldLot held_;
+    std::int64_t left_out_ = 0;
   };
 
   // The analysis of the run whose totals are `run`, the figures of every
@@ -62,15 +88,26 @@ class AnalysisAccumulator {
   RunAnalysis finish(const RunTotals& run, double roughage_fraction);
 
  private:
-  // The lots ranked by their figures, which finish() computed first.
-  std::vector<BreakdownGroup> thirds() const;
+  // The lots ranked by their figures, which finish() computed first; *ranks
+  // gets each lot's third.
+  std::vector<BreakdownGroup> thirds(std::vector<Third>* ranks) const;
   BreakdownGroup all_group(const RunTotals& run) const;
+  // The spread of each group's lots; group_of[i]: the group of lot i.
+  void add_spreads(const std::vector<std::size_t>& group_of, std::vector<BreakdownGroup>* groups) const;
+  // The included lots failing the checks, added to flagged_.
+  void flag_included_lots();
 
   AnalysisRequest request_;
+  double roughage_fraction_;
   std::vector<GroupSet> groups_;  // one per key read from the lot records
   bool thirds_ = false;
   bool keep_lots_ = false;        // the lot list asked for, or needed for the thirds
   bool find_facility_ = false;    // the facility type asked for
+  bool spread_ = false;
+  // With the spread: for each lot, the group it joined in each set, as met.
+  std::vector<std::uint32_t> memberships_;
+  std::vector<FlaggedLot> flagged_;
+  std::int64_t left_out_ = 0;     // lots left out for failing a check
   std::vector<IncludedLot> lots_;
   LotLedger ledger_;              // kept for the thirds only
 };

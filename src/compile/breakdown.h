@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compile/group_key.h"
+#include "compile/spread.h"
 #include "compile/summary_figures.h"
 #include "compile/tally.h"
 
@@ -16,6 +17,7 @@ struct BreakdownGroup {
   std::string key;  // as shown (UTF-8): "2019", "Steers", "(none)", "All"
   Tally tally;
   SummaryFigures figures;  // of its tally, once the run is done
+  FigureSpreads spread{};  // of its lots' figures, when asked for
 };
 
 struct Breakdown {
