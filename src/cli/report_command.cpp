@@ -23,11 +23,14 @@ namespace {
 
 constexpr const char* kProgram = "closeout-report: ";
 
+// Tables instead of the report page: the heading, then the tables.
+bool tables_asked(const ReportCommandOptions& options) { return options.by || options.lots || options.spread; }
+
 // What goes to standard output or the --output file; empty when the
 // outcome prints nothing in this format.
 std::string rendered(const CompileResult& result, const ReportCommandOptions& options) {
   const OutputFormat format = options.format;
-  if (options.by || options.lots) {
+  if (tables_asked(options)) {
     // A run that came to no report prints what the report prints.
     if (format == OutputFormat::json) return render_analysis_json(result, options.by, options.lots);
     if (result.outcome == RunOutcome::report && format == OutputFormat::csv) {
@@ -38,10 +41,16 @@ std::string rendered(const CompileResult& result, const ReportCommandOptions& op
   switch (format) {
     case OutputFormat::json: return render_json(result);
     case OutputFormat::csv:
-      return result.outcome == RunOutcome::report || result.outcome == RunOutcome::no_lots ? render_csv(result) : "";
+      return result.outcome == RunOutcome::report || result.outcome == RunOutcome::no_lots
+                 ? render_csv(result) + csv_checks_rows(result)
+                 : "";
     case OutputFormat::text: break;
   }
-  if (result.outcome == RunOutcome::report) return render_text(lay_out_report(result), '.');
+  if (result.outcome == RunOutcome::report) {
+    std::string text = render_text(lay_out_report(result), '.');
+    write_checks_text(result, '.', [&](std::string_view line) { (text += line) += '\n'; });
+    return text;
+  }
   return result.outcome == RunOutcome::no_lots ? result.message + "\n" : "";
 }
 
@@ -104,6 +113,10 @@ int run(const std::vector<std::string>& args, CompileEnvironment env, std::ostre
   AnalysisRequest analysis;
   if (options.by) analysis.breakdowns.push_back(*options.by);
   analysis.lots = options.lots;
+  analysis.spread = options.spread;
+  analysis.checks = options.checks;
+  analysis.exclude_flagged = options.exclude_flagged;
+  analysis.check_ranges = options.check_ranges;
   const CompileResult result = run_compile(options.criteria, env, analysis);
   tell_problems(result, err);
   // The no-lots line printed as the text report is not told twice.
@@ -113,7 +126,7 @@ int run(const std::vector<std::string>& args, CompileEnvironment env, std::ostre
 
   // A lot list can be many megabytes: to standard output it goes in pieces
   // as they are made, never whole in memory.
-  const bool in_pieces = (options.by || options.lots) && options.format == OutputFormat::text &&
+  const bool in_pieces = tables_asked(options) && options.format == OutputFormat::text &&
                          result.outcome == RunOutcome::report && !options.output_file;
   if (in_pieces) {
     write_analysis_text_pieces(result, options.by, options.lots, '.', [&](std::string_view piece) {

@@ -105,6 +105,37 @@ bool choose_breakdown(const std::string& value, ParseState* state, std::string* 
   return true;
 }
 
+bool show_spread(const std::string&, ParseState* state, std::string*) {
+  state->options->spread = true;
+  return true;
+}
+
+bool list_flagged(const std::string&, ParseState* state, std::string*) {
+  state->options->checks = true;
+  return true;
+}
+
+bool exclude_flagged(const std::string&, ParseState* state, std::string*) {
+  state->options->exclude_flagged = true;
+  return true;
+}
+
+bool change_check(const std::string& value, ParseState* state, std::string* error) {
+  return set_check_range(value, &state->options->check_ranges, error);
+}
+
+// The checks and their default ranges, for --help.
+std::string checks_help() {
+  std::string text = "the range of check NAME, as LOW..HIGH (either end may be\n"
+                     "left out); a value outside fails the check, a value at\n"
+                     "an end passes. Repeat for other checks. The defaults:";
+  for (const CheckDefinition& check : check_definitions()) {
+    text += "\n  " + std::string(check.name) + " " +
+            (check.changeable ? range_text(check.range) : std::string("head sold + deads <= head in, fixed"));
+  }
+  return text + "\n(market_weight's LOW \"purchase\": the lot's own purchase\nweight)";
+}
+
 std::string joined_lines(const std::vector<std::string>& lines) {
   std::string text;
   for (std::size_t i = 0; i < lines.size(); ++i) text += (i == 0 ? "" : "\n") + lines[i];
@@ -168,6 +199,23 @@ const std::vector<CommandOption>& command_options() {
              "every included lot with its own figures, in the order\n"
              "the lots were added",
              list_lots),
+        // The spread of the lots and the checks of their closeouts.
+        flag("--spread", Section::tables,
+             "how far apart the lots are: for each group of --by (or\n"
+             "All alone), the lots, lowest, 25th percentile, median,\n"
+             "75th percentile, highest and standard deviation of a\n"
+             "dozen figures, each lot counting once",
+             show_spread),
+        flag("--checks", Section::tables,
+             "after the report, the lots whose figures cattle cannot\n"
+             "have (directory, record, lot, check, value, range)",
+             list_flagged),
+        flag("--exclude-flagged", Section::tables,
+             "leave the lots failing the checks out of the run: the\n"
+             "report, breakdowns, spread and lot list are those of the\n"
+             "other lots",
+             exclude_flagged),
+        {"--check", {}, "NAME=RANGE", true, Section::tables, checks_help(), nullptr, change_check},
         flag("--definitions", Section::tables, "what every figure is, its formula in words; then exit",
              print_definitions),
         {"--format", {}, "FORMAT", false, Section::output,

@@ -8,6 +8,7 @@
 
 #include "compile/criteria.h"
 #include "compile/group_key.h"
+#include "compile/lot_checks.h"
 #include "records/data_path.h"
 
 namespace closeout {
@@ -25,6 +26,11 @@ struct ReportCommandOptions {
   std::optional<std::string> output_file;    // standard output when absent
   std::optional<GroupKey> by;                // a breakdown of the included lots
   bool lots = false;                         // the lot list
+  // The spread of the lots' figures and the checks of their closeouts.
+  bool spread = false;                       // a table per figure of kSpreadFigures
+  bool checks = false;                       // the lots failing the checks, after the report
+  bool exclude_flagged = false;              // those lots left out of the run
+  CheckRanges check_ranges = default_check_ranges();
 };
 
 // Parses the arguments after the program name. On a usage error returns

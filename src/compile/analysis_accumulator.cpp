@@ -68,6 +68,7 @@ AnalysisAccumulator::AnalysisAccumulator(const AnalysisRequest& request, double 
   }
   spread_ = request.spread;
   keep_lots_ = request.lots || thirds_ || spread_ || request.checks;
+  describe_lots_ = request.lots || request.checks;
   find_facility_ = find_facility_ || request.lots;
 }
 
@@ -168,9 +169,13 @@ Status AnalysisAccumulator::DirectoryAdder::add_lot(const LotRecord& lot) {
   targets_.clear();
   if (analysis_.keep_lots_) {
     // Braces, not emplace_back's parentheses: clang 14 cannot make an aggregate from those.
-    analysis_.lots_.push_back(IncludedLot{directory_, slot_, shown(lot.lot_name), shown(lot.start_date),
-                                          shown(lot.origin), shown(lot.facility_name), facility_type, gender_of(lot),
-                                          in_weight_class_of(lot), Tally{}, {}});
+    if (analysis_.describe_lots_) {
+      analysis_.lots_.push_back(IncludedLot{directory_, slot_, shown(lot.lot_name), shown(lot.start_date),
+                                            shown(lot.origin), shown(lot.facility_name), facility_type,
+                                            gender_of(lot), in_weight_class_of(lot), Tally{}, {}});
+    } else {  // kept for their figures alone
+      analysis_.lots_.push_back(IncludedLot{{}, slot_, {}, {}, {}, {}, nullptr, nullptr, nullptr, Tally{}, {}});
+    }
     targets_.push_back(&analysis_.lots_.back().tally);
   }
   for (GroupSet& set : analysis_.groups_) {
@@ -248,6 +253,20 @@ BreakdownGroup AnalysisAccumulator::all_group(const RunTotals& run) const {
   return BreakdownGroup{std::string(kAllGroup), Tally{run, false}, {}};
 }
 
+void AnalysisAccumulator::add_spreads(const std::vector<LotPartition>& partitions, RunAnalysis* analysis) const {
+  std::vector<const SummaryFigures*> figures;
+  figures.reserve(lots_.size());
+  for (const IncludedLot& lot : lots_) figures.push_back(&lot.figures);
+  const LotSpreads spreads = spreads_of(figures, partitions);
+  analysis->spread = true;
+  analysis->all_spread = spreads.all;
+  for (std::size_t b = 0; b < partitions.size(); ++b) {
+    std::vector<BreakdownGroup>& groups = analysis->breakdowns[b].groups;
+    for (std::size_t g = 0; g < spreads.parts[b].size(); ++g) groups[g].spread = spreads.parts[b][g];
+    groups.back().spread = spreads.all;  // All
+  }
+}
+
 void AnalysisAccumulator::flag_included_lots() {
   for (const IncludedLot& lot : lots_) {
     for (const FailedCheck& check : failed_checks(lot.tally, lot.figures, request_.check_ranges)) {
@@ -256,31 +275,20 @@ void AnalysisAccumulator::flag_included_lots() {
   }
 }
 
-void AnalysisAccumulator::add_spreads(const std::vector<std::size_t>& group_of,
-                                      std::vector<BreakdownGroup>* groups) const {
-  std::vector<std::vector<const SummaryFigures*>> members(groups->size());
-  for (std::size_t i = 0; i < lots_.size(); ++i) members[group_of[i]].push_back(&lots_[i].figures);
-  for (std::size_t g = 0; g < groups->size(); ++g) (*groups)[g].spread = spreads_of(members[g]);
-}
-
 RunAnalysis AnalysisAccumulator::finish(const RunTotals& run, double roughage_fraction) {
   RunAnalysis analysis;
   compute_lot_figures(&lots_, roughage_fraction);
-  if (spread_) {
-    std::vector<const SummaryFigures*> all;
-    all.reserve(lots_.size());
-    for (const IncludedLot& lot : lots_) all.push_back(&lot.figures);
-    analysis.spread = true;
-    analysis.all_spread = spreads_of(all);
-  }
+  std::vector<LotPartition> partitions;  // with the spread: each breakdown's groups of lots
   for (GroupKey key : request_.breakdowns) {
     Breakdown breakdown{key, {}};
-    std::vector<std::size_t> group_of(lots_.size());  // each lot's place among the groups
+    LotPartition partition{std::vector<std::size_t>(spread_ ? lots_.size() : 0), 0};
     if (key == GroupKey::thirds) {
       std::vector<Third> ranks;
       breakdown.groups = thirds(&ranks);
       // The unranked group is shown only when it has lots; the others always.
-      for (std::size_t i = 0; i < ranks.size(); ++i) group_of[i] = static_cast<std::size_t>(ranks[i]);
+      for (std::size_t i = 0; spread_ && i < ranks.size(); ++i) {
+        partition.group_of[i] = static_cast<std::size_t>(ranks[i]);
+      }
     } else {
       for (std::size_t s = 0; s < groups_.size(); ++s) {
         if (groups_[s].key() != key) continue;
@@ -289,19 +297,22 @@ RunAnalysis AnalysisAccumulator::finish(const RunTotals& run, double roughage_fr
         std::vector<std::size_t> place(numbers.size());
         for (std::size_t g = 0; g < numbers.size(); ++g) place[numbers[g]] = g;
         for (std::size_t i = 0; spread_ && i < lots_.size(); ++i) {
-          group_of[i] = place[memberships_[i * groups_.size() + s]];
+          partition.group_of[i] = place[memberships_[i * groups_.size() + s]];
         }
       }
     }
-    if (spread_) add_spreads(group_of, &breakdown.groups);
+    partition.groups = breakdown.groups.size();
+    if (spread_) partitions.push_back(std::move(partition));
     breakdown.groups.push_back(all_group(run));
-    if (spread_) breakdown.groups.back().spread = analysis.all_spread;
     for (BreakdownGroup& group : breakdown.groups) group.figures = group_figures(group.tally, roughage_fraction);
     analysis.breakdowns.push_back(std::move(breakdown));
   }
+  if (spread_) add_spreads(partitions, &analysis);
   // Left out, they were flagged as they came; else the lots still in are.
   if (request_.checks && !request_.exclude_flagged) flag_included_lots();
-  analysis.checked = request_.checks || request_.exclude_flagged;
+  analysis.checked = request_.checks;
+  analysis.flagged_left_out = request_.exclude_flagged;
+  analysis.check_ranges = request_.check_ranges;
   analysis.flagged = std::move(flagged_);
   analysis.lots_left_out = left_out_;
   analysis.lots_listed = request_.lots;

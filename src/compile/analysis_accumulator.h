@@ -16,6 +16,7 @@
 #include "compile/lot_ledger.h"
 #include "compile/run_analysis.h"
 #include "compile/run_totals.h"
+#include "compile/spread.h"
 #include "compile/thirds.h"
 #include "reading/lot_list.h"
 #include "reading/lot_records.h"
@@ -92,8 +93,9 @@ class AnalysisAccumulator {
   // gets each lot's third.
   std::vector<BreakdownGroup> thirds(std::vector<Third>* ranks) const;
   BreakdownGroup all_group(const RunTotals& run) const;
-  // The spread of each group's lots; group_of[i]: the group of lot i.
-  void add_spreads(const std::vector<std::size_t>& group_of, std::vector<BreakdownGroup>* groups) const;
+  // The spread of all lots and of each breakdown's groups, partitions[b]
+  // giving the groups of breakdown b.
+  void add_spreads(const std::vector<LotPartition>& partitions, RunAnalysis* analysis) const;
   // The included lots failing the checks, added to flagged_.
   void flag_included_lots();
 
@@ -101,7 +103,8 @@ class AnalysisAccumulator {
   double roughage_fraction_;
   std::vector<GroupSet> groups_;  // one per key read from the lot records
   bool thirds_ = false;
-  bool keep_lots_ = false;        // the lot list asked for, or needed for the thirds
+  bool keep_lots_ = false;        // the lot list asked for, or needed for the thirds or the spread
+  bool describe_lots_ = false;    // the lots' names and kinds kept too: they are shown
   bool find_facility_ = false;    // the facility type asked for
   bool spread_ = false;
   // With the spread: for each lot, the group it joined in each set, as met.

@@ -15,9 +15,11 @@ struct RunAnalysis {
   std::vector<IncludedLot> lots;      // in adding order, when listed
   bool spread = false;                // each group's spread is filled in, and all_spread
   FigureSpreads all_spread{};         // of every included lot
-  bool checked = false;               // flagged lists the lots failing the checks
-  std::vector<FlaggedLot> flagged;    // a line per lot and check failed, in adding order
-  std::int64_t lots_left_out = 0;     // flagged lots the run left out (excluding them was asked for)
+  bool checked = false;               // the list of the lots failing the checks was asked for
+  bool flagged_left_out = false;      // those lots were left out of the run
+  CheckRanges check_ranges = default_check_ranges();
+  std::vector<FlaggedLot> flagged;    // when either: a line per lot and check failed, in adding order
+  std::int64_t lots_left_out = 0;
 
   const Breakdown* breakdown(GroupKey key) const {
     for (const Breakdown& breakdown : breakdowns) {

@@ -39,7 +39,20 @@ double percentile_inc(const std::vector<double>& sorted, double p);
 // The spread of the values, in any order.
 Spread spread_of(std::vector<double> values);
 
-// The spread of each listed figure across the lots whose figures are given.
-FigureSpreads spreads_of(const std::vector<const SummaryFigures*>& lots);
+// A division of the lots into groups: group_of[i] is the group of lot i,
+// from 0 to groups - 1.
+struct LotPartition {
+  std::vector<std::size_t> group_of;
+  std::size_t groups = 0;
+};
+
+struct LotSpreads {
+  FigureSpreads all{};                            // of every lot
+  std::vector<std::vector<FigureSpreads>> parts;  // for each partition, of each of its groups
+};
+
+// The spread of each listed figure across the lots whose figures are given,
+// and across each group of each partition.
+LotSpreads spreads_of(const std::vector<const SummaryFigures*>& lots, const std::vector<LotPartition>& partitions);
 
 }  // namespace closeout

@@ -2,6 +2,7 @@
 
 #include "report/json_renderer.h"
 #include "report/json_writer.h"
+#include "report/spread_table.h"
 
 namespace closeout {
 namespace {
@@ -63,6 +64,37 @@ void write_lot(JsonWriter& json, const IncludedLot& lot) {
   json.end_object();
 }
 
+void write_spread_value(JsonWriter& json, bool available, double value) {
+  if (available) {
+    json.number(value);
+  } else {
+    json.null();
+  }
+}
+
+void write_spread(JsonWriter& json, const std::vector<SpreadGroup>& groups) {
+  json.begin_array();
+  for (std::size_t f = 0; f < kSpreadFigures.size(); ++f) {
+    json.begin_object();
+    json.key("figure").string(figure_entry(kSpreadFigures[f]).key);
+    json.key("groups").begin_array();
+    for (const SpreadGroup& group : groups) {
+      const Spread& s = (*group.spreads)[f];
+      json.begin_object();
+      json.key("key").string(group.key);
+      json.key("n").number(s.n);
+      const std::pair<const char*, double> values[] = {
+          {"min", s.min}, {"p25", s.p25}, {"median", s.median}, {"p75", s.p75}, {"max", s.max}};
+      for (const auto& [name, value] : values) write_spread_value(json.key(name), s.n > 0, value);
+      write_spread_value(json.key("sd"), s.has_sd(), s.sd);
+      json.end_object();
+    }
+    json.end_array();
+    json.end_object();
+  }
+  json.end_array();
+}
+
 }  // namespace
 
 std::string render_analysis_json(const CompileResult& result, std::optional<GroupKey> by, bool lots) {
@@ -72,6 +104,10 @@ std::string render_analysis_json(const CompileResult& result, std::optional<Grou
   if (by) {
     json.key("breakdown");
     write_breakdown(json, *by, result.analysis.breakdown(*by));
+  }
+  if (result.analysis.spread) {
+    json.key("spread");
+    write_spread(json, spread_groups(result.analysis, by));
   }
   if (lots) {
     json.key("lots").begin_array();

@@ -3,8 +3,10 @@
 #include <functional>
 
 #include "report/breakdown_table.h"
+#include "report/checks_table.h"
 #include "report/lot_table.h"
 #include "report/report_layout.h"
+#include "report/spread_table.h"
 #include "report/table_text.h"
 #include "report/text_renderer.h"
 
@@ -16,6 +18,14 @@ std::string breakdown_note(GroupKey by) { return "Note: " + std::string(group_ke
 
 std::string lot_list_title(std::size_t lots) {
   return "Lot list: " + std::to_string(lots) + (lots == 1 ? " lot" : " lots");
+}
+
+void write_checks_text(const CompileResult& result, char decimal_separator,
+                       const std::function<void(std::string_view)>& line) {
+  if (!result.analysis.checked) return;
+  for (std::string_view text : {std::string_view(), std::string_view(checks_title(result.analysis))}) line(text);
+  line("");
+  write_table_text(checks_table(result.analysis.flagged, decimal_separator), line);
 }
 
 namespace {
@@ -40,10 +50,17 @@ void write_analysis_text(const CompileResult& result, std::optional<GroupKey> by
       }
     }
   }
+  if (result.analysis.spread) {
+    const std::vector<SpreadGroup> groups = spread_groups(result.analysis, by);
+    for (std::size_t f = 0; f < kSpreadFigures.size(); ++f) {
+      write_table(spread_title(f), spread_table(groups, by, f, decimal_separator));
+    }
+  }
   if (lots) {
     write_table(lot_list_title(result.analysis.lots.size()), lot_table(result.analysis.lots, decimal_separator));
   }
   for (const std::string& text : render_text_lines(Report{closing_lines(result)}, decimal_separator)) line(text);
+  write_checks_text(result, decimal_separator, line);
 }
 
 }  // namespace

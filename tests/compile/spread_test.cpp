@@ -79,7 +79,7 @@ TEST(SpreadOfTest, FiguresNotAvailableAreLeftOut) {
   const std::vector<SummaryFigures> lots{lot(3, true, 100), lot(99, false, 200), lot(4, true, 300)};
   std::vector<const SummaryFigures*> pointers;
   for (const SummaryFigures& f : lots) pointers.push_back(&f);
-  const FigureSpreads spreads = spreads_of(pointers);
+  const FigureSpreads spreads = spreads_of(pointers, {}).all;
   const Spread& adg = spreads[0];
   ASSERT_EQ(kSpreadFigures[0], FigureId::adg);
   EXPECT_EQ(adg.n, 2);
@@ -136,7 +136,7 @@ TEST(SpreadRunTest, EachGroupsSpreadIsThatOfItsOwnLots) {
         if (belongs(by, group.key, i)) members.push_back(&lots[i].figures);
       }
       ASSERT_FALSE(members.empty()) << group.key;
-      const FigureSpreads expected = spreads_of(members);
+      const FigureSpreads expected = spreads_of(members, {}).all;
       for (std::size_t f = 0; f < kSpreadFigures.size(); ++f) {
         EXPECT_TRUE(same(group.spread[f], expected[f])) << group_key_name(by) << " " << group.key << " " << f;
       }
