@@ -23,7 +23,8 @@ std::string lot_list_title(std::size_t lots) {
 void write_checks_text(const CompileResult& result, char decimal_separator,
                        const std::function<void(std::string_view)>& line) {
   if (!result.analysis.checked) return;
-  for (std::string_view text : {std::string_view(), std::string_view(checks_title(result.analysis))}) line(text);
+  line("");
+  line(checks_title(result.analysis));
   line("");
   write_table_text(checks_table(result.analysis.flagged, decimal_separator), line);
 }

@@ -34,7 +34,7 @@ void add_spread_cells(AnalysisTable* table, const Spread& s, std::size_t figure,
   value_cell(s.has_sd(), s.sd);
 }
 
-std::string caption(std::optional<GroupKey> by) { return by ? std::string(group_key_caption(*by)) : "Lots"; }
+std::string caption(std::optional<GroupKey> by) { return by ? std::string(group_key_caption(*by)) : "Group"; }
 std::string heading(std::optional<GroupKey> by, const std::string& key) { return by ? group_heading(*by, key) : key; }
 
 const std::vector<std::string> kSpreadColumns{"Lots", "Low", "P25", "Median", "P75", "High", "SD"};
