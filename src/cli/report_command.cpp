@@ -114,6 +114,7 @@ int run(const std::vector<std::string>& args, CompileEnvironment env, std::ostre
   if (options.by) analysis.breakdowns.push_back(*options.by);
   analysis.lots = options.lots;
   analysis.spread = options.spread;
+  analysis.rolling_years = options.trend;
   analysis.checks = options.checks;
   analysis.exclude_flagged = options.exclude_flagged;
   analysis.check_ranges = options.check_ranges;

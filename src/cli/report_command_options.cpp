@@ -110,6 +110,11 @@ bool show_spread(const std::string&, ParseState* state, std::string*) {
   return true;
 }
 
+bool show_trend(const std::string&, ParseState* state, std::string*) {
+  state->options->trend = true;
+  return true;
+}
+
 bool list_flagged(const std::string&, ParseState* state, std::string*) {
   state->options->checks = true;
   return true;
@@ -206,6 +211,11 @@ const std::vector<CommandOption>& command_options() {
              "75th percentile, highest and standard deviation of a\n"
              "dozen figures, each lot counting once",
              show_spread),
+        flag("--trend", Section::tables,
+             "with --by year: a column \"5-yr avg\" after each year, the\n"
+             "lots of the five years before it pooled (fewer years at\n"
+             "the start)",
+             show_trend),
         flag("--checks", Section::tables,
              "after the report, the lots whose figures cattle cannot\n"
              "have (directory, record, lot, check, value, range)",
@@ -314,6 +324,10 @@ bool parse_report_command(const std::vector<std::string>& args, ReportCommandOpt
   // As the window completes a year box when the focus leaves it.
   options->criteria.start_year = complete_year(options->criteria.start_year).text;
   options->criteria.end_year = complete_year(options->criteria.end_year).text;
+  if (options->trend && options->by != GroupKey::year) {
+    *error = "--trend needs --by year";
+    return false;
+  }
   if (!options->saved_directories) {
     return fill_further_directories({}, options->directories, &options->criteria, error);
   }

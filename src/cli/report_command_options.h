@@ -28,6 +28,7 @@ struct ReportCommandOptions {
   bool lots = false;                         // the lot list
   // The spread of the lots' figures and the checks of their closeouts.
   bool spread = false;                       // a table per figure of kSpreadFigures
+  bool trend = false;                        // by year: the five years before each year, pooled
   bool checks = false;                       // the lots failing the checks, after the report
   bool exclude_flagged = false;              // those lots left out of the run
   CheckRanges check_ranges = default_check_ranges();

@@ -9,6 +9,7 @@
 #include "compile/group_figures.h"
 #include "compile/lot_accumulation.h"
 #include "compile/lot_classification.h"
+#include "compile/rolling_years.h"
 #include "compile/thirds.h"
 #include "records/text.h"
 
@@ -280,7 +281,7 @@ RunAnalysis AnalysisAccumulator::finish(const RunTotals& run, double roughage_fr
   compute_lot_figures(&lots_, roughage_fraction);
   std::vector<LotPartition> partitions;  // with the spread: each breakdown's groups of lots
   for (GroupKey key : request_.breakdowns) {
-    Breakdown breakdown{key, {}};
+    Breakdown breakdown{key, {}, {}};
     LotPartition partition{std::vector<std::size_t>(spread_ ? lots_.size() : 0), 0};
     if (key == GroupKey::thirds) {
       std::vector<Third> ranks;
@@ -303,8 +304,12 @@ RunAnalysis AnalysisAccumulator::finish(const RunTotals& run, double roughage_fr
     }
     partition.groups = breakdown.groups.size();
     if (spread_) partitions.push_back(std::move(partition));
-    breakdown.groups.push_back(all_group(run));
     for (BreakdownGroup& group : breakdown.groups) group.figures = group_figures(group.tally, roughage_fraction);
+    if (key == GroupKey::year && request_.rolling_years) {
+      breakdown.rolling = five_years_before(breakdown.groups, roughage_fraction);
+    }
+    breakdown.groups.push_back(all_group(run));
+    breakdown.groups.back().figures = group_figures(breakdown.groups.back().tally, roughage_fraction);
     analysis.breakdowns.push_back(std::move(breakdown));
   }
   if (spread_) add_spreads(partitions, &analysis);

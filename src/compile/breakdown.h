@@ -20,10 +20,19 @@ struct BreakdownGroup {
   FigureSpreads spread{};  // of its lots' figures, when asked for
 };
 
+// The lots of the years before a year, pooled (see rolling_years.h).
+struct RollingYears {
+  int years = 0;  // of those before, with lots or not; 0: none (the first year)
+  Tally tally;
+  SummaryFigures figures;
+};
+
 struct Breakdown {
   GroupKey by = GroupKey::year;
   // In the key's order, "(none)" after the others, then "All".
   std::vector<BreakdownGroup> groups;
+  // By year, when asked for: one per group but All, in the same order.
+  std::vector<RollingYears> rolling;
 };
 
 }  // namespace closeout

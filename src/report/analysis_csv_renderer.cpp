@@ -27,6 +27,7 @@ std::string render_analysis_csv(const CompileResult& result, std::optional<Group
     if (const Breakdown* breakdown = result.analysis.breakdown(*by)) {
       add_table(&out, breakdown_table(*breakdown));
       if (const std::string_view note = group_key_note(*by); !note.empty()) out += csv_row({"Note:", std::string(note)});
+      if (!breakdown->rolling.empty()) out += csv_row({"Note:", rolling_note(*breakdown)});
     }
   }
   if (result.analysis.spread) {

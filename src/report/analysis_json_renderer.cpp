@@ -14,20 +14,34 @@ void write_figures(JsonWriter& json, const SummaryFigures& figures) {
   json.end_array();
 }
 
+// The members of a group's object after its key.
+void write_part(JsonWriter& json, const Tally& tally, const SummaryFigures& figures) {
+  json.key("lots_included").number(tally.totals.lots_included);
+  json.key("out_of_range").boolean(tally.out_of_range);
+  json.key("totals");
+  write_totals(json, tally.totals);
+  json.key("figures");
+  write_figures(json, figures);
+}
+
 void write_breakdown(JsonWriter& json, GroupKey by, const Breakdown* breakdown) {
   json.begin_object();
   json.key("by").string(group_key_name(by));
   json.key("groups").begin_array();
   if (breakdown) {
-    for (const BreakdownGroup& group : breakdown->groups) {
+    for (std::size_t g = 0; g < breakdown->groups.size(); ++g) {
+      const BreakdownGroup& group = breakdown->groups[g];
       json.begin_object();
       json.key("key").string(group.key);
-      json.key("lots_included").number(group.tally.totals.lots_included);
-      json.key("out_of_range").boolean(group.tally.out_of_range);
-      json.key("totals");
-      write_totals(json, group.tally.totals);
-      json.key("figures");
-      write_figures(json, group.figures);
+      write_part(json, group.tally, group.figures);
+      if (g < breakdown->rolling.size()) {
+        // The five years before this one, pooled.
+        const RollingYears& pooled = breakdown->rolling[g];
+        json.key("five_year_average").begin_object();
+        json.key("years").number(static_cast<std::int64_t>(pooled.years));
+        write_part(json, pooled.tally, pooled.figures);
+        json.end_object();
+      }
       json.end_object();
     }
   }

@@ -49,6 +49,10 @@ void write_analysis_text(const CompileResult& result, std::optional<GroupKey> by
         line("");
         line(breakdown_note(*by));
       }
+      if (!breakdown->rolling.empty()) {
+        line("");
+        line("Note: " + rolling_note(*breakdown));
+      }
     }
   }
   if (result.analysis.spread) {

@@ -387,6 +387,33 @@ TEST_F(CloseoutReportTest, TheSpreadAndTheChecksInEveryFormat) {
   }
 }
 
+// The lots of 2004 are the first year: its "5-yr avg" pools no year.
+TEST_F(CloseoutReportTest, TheFiveYearsBeforeEachYearInEveryFormat) {
+  const std::vector<std::string> args{"--start", "2003", "--end", "2005", "--by", "year", "--trend"};
+  ProgramRun result = run(args);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(row_after(result.out, "Breakdown: Year started", "Year started"),
+            (std::vector<std::string>{"Year", "started", "2004", "5-yr", "avg", "All"}));
+  EXPECT_EQ(row_after(result.out, "Breakdown: Year started", "Lots Included:"),
+            (std::vector<std::string>{"Lots", "Included:", "3", "0", "3"}));
+  EXPECT_NE(result.out.find("fewer years at the start (2004: none)"), std::string::npos);
+  std::vector<std::string> csv = args;
+  csv.insert(csv.end(), {"--format", "csv"});
+  EXPECT_NE(run(csv).out.find("\nYear started,2004,5-yr avg,All\r\n"), std::string::npos);
+  std::vector<std::string> json = args;
+  json.insert(json.end(), {"--format", "json"});
+  EXPECT_NE(run(json).out.find("\"five_year_average\": {\n"), std::string::npos);
+
+  for (const std::vector<std::string>& wrong : {std::vector<std::string>{"--trend"},
+                                               std::vector<std::string>{"--trend", "--by", "month"}}) {
+    std::vector<std::string> all{"--start", "2003", "--end", "2005"};
+    all.insert(all.end(), wrong.begin(), wrong.end());
+    result = run(all);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("--trend needs --by year"), std::string::npos);
+  }
+}
+
 // Text and CSV print what the report prints; JSON has the groups of the
 // directories read: only "All" when no lot fit, none when none was read.
 TEST_F(CloseoutReportTest, ABreakdownWithoutLotsPrintsWhatTheReportPrints) {
