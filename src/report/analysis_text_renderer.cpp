@@ -25,6 +25,7 @@ void write_checks_text(const CompileResult& result, char decimal_separator,
   if (!result.analysis.checked) return;
   line("");
   line(checks_title(result.analysis));
+  if (result.analysis.flagged.empty()) return;
   line("");
   write_table_text(checks_table(result.analysis.flagged, decimal_separator), line);
 }
