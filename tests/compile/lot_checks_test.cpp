@@ -17,6 +17,7 @@
 #include "compile/compile_run.h"
 #include "report/report_layout.h"
 #include "report/text_renderer.h"
+#include "support/both_read_strategies.h"
 #include "support/data_directory_writer.h"
 #include "support/run_totals_bits.h"
 #include "support/temp_dir.h"
@@ -262,7 +263,9 @@ std::string run_bits(const CompileResult& r) {
   return out;
 }
 
-TEST(ExcludeFlaggedTest, TheRunEqualsTheRunOverTheDataWithoutThoseLots) {
+class ExcludeFlaggedTest : public ::testing::TestWithParam<ReadStrategy> {};
+
+TEST_P(ExcludeFlaggedTest, TheRunEqualsTheRunOverTheDataWithoutThoseLots) {
   test_support::TempDir with, without;
   for (auto [drive, flagged] : {std::pair{&with, true}, std::pair{&without, false}}) {
     test_support::write_data_directory(drive->path() / "DEREZEZ", yard("A", 1, flagged));
@@ -277,6 +280,7 @@ TEST(ExcludeFlaggedTest, TheRunEqualsTheRunOverTheDataWithoutThoseLots) {
     CompileEnvironment env;
     env.drives = DriveMap();
     env.drives.set('C', drive.path());
+    env.read_strategy = GetParam();
     AnalysisRequest request = AnalysisRequest::everything();
     request.exclude_flagged = exclude;
     request.checks = true;
@@ -310,6 +314,8 @@ TEST(ExcludeFlaggedTest, TheRunEqualsTheRunOverTheDataWithoutThoseLots) {
   EXPECT_EQ(kept.analysis.lots_left_out, 0);
   EXPECT_EQ(render_text(lay_out_report(kept)).find("Left out"), std::string::npos);
 }
+
+INSTANTIATE_FOR_BOTH_READ_STRATEGIES(ExcludeFlaggedTest);
 
 }  // namespace
 }  // namespace closeout
