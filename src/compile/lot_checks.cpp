@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <locale>
 #include <sstream>
 
 namespace closeout {
@@ -38,11 +39,16 @@ bool parse_end(std::string_view text, double empty_value, double* value) {
   return end == copy.c_str() + copy.size() && std::isfinite(*value);
 }
 
-std::string number_text(double value) {
+}  // namespace
+
+std::string check_end_text(double value) {
   std::ostringstream out;
+  out.imbue(std::locale::classic());
   out << value;
   return out.str();
 }
+
+namespace {
 
 bool outside(double value, double low, double high) { return value < low || value > high; }
 
@@ -94,8 +100,8 @@ bool set_check_range(const std::string& text, CheckRanges* ranges, std::string* 
 }
 
 std::string range_text(const CheckRange& range) {
-  const std::string low = range.low_is_purchase_weight ? "purchase" : std::isinf(range.low) ? "" : number_text(range.low);
-  return low + ".." + (std::isinf(range.high) ? "" : number_text(range.high));
+  const std::string low = range.low_is_purchase_weight ? "purchase" : std::isinf(range.low) ? "" : check_end_text(range.low);
+  return low + ".." + (std::isinf(range.high) ? "" : check_end_text(range.high));
 }
 
 std::vector<FailedCheck> failed_checks(const Tally& lot, const SummaryFigures& figures, const CheckRanges& ranges) {
@@ -106,7 +112,7 @@ std::vector<FailedCheck> failed_checks(const Tally& lot, const SummaryFigures& f
       if (lot.out_of_range) continue;
       const double counted = static_cast<double>(lot.totals.head_sold) + static_cast<double>(lot.totals.deads);
       const double head_in = static_cast<double>(lot.totals.head_in);
-      if (counted > head_in) failed.push_back(FailedCheck{check.id, counted, -kNone, head_in});
+      if (counted > head_in) failed.push_back(FailedCheck{check.id, counted, -kNone, head_in, false});
       continue;
     }
     const Figure figure = figures[*check.figure];
@@ -116,7 +122,9 @@ std::vector<FailedCheck> failed_checks(const Tally& lot, const SummaryFigures& f
       const Figure purchase = figures[FigureId::purchase_weight_per_head];
       low = purchase.available ? purchase.value : -kNone;
     }
-    if (outside(figure.value, low, range.high)) failed.push_back(FailedCheck{check.id, figure.value, low, range.high});
+    if (outside(figure.value, low, range.high)) {
+      failed.push_back(FailedCheck{check.id, figure.value, low, range.high, range.low_is_purchase_weight});
+    }
   }
   return failed;
 }

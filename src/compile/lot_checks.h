@@ -53,6 +53,8 @@ bool set_check_range(const std::string& text, CheckRanges* ranges, std::string* 
 
 // "0.5..6", "..50", "purchase..2200": a range as --check takes it.
 std::string range_text(const CheckRange& range);
+// An end of a range given as a number, in its shortest form: "0.5", "2200".
+std::string check_end_text(double value);
 
 // A check a lot failed: its value and the range it was held to, ends as
 // applied (the lot's purchase weight for market_weight's).
@@ -60,6 +62,7 @@ struct FailedCheck {
   CheckId check;
   double value;
   double low, high;
+  bool low_is_purchase_weight = false;  // low: the lot's own purchase weight
 };
 
 // The checks the lot of these totals and figures fails, in CheckId order.

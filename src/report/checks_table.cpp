@@ -11,17 +11,22 @@ namespace {
 
 std::string lots_text(std::int64_t lots) { return std::to_string(lots) + (lots == 1 ? " lot" : " lots"); }
 
+// The ends as --check gives them, the lot's own purchase weight as a value.
 std::string range_applied(const FailedCheck& failed, char decimal_separator) {
-  return (std::isinf(failed.low) ? "" : check_value_text(failed.check, failed.low, decimal_separator)) + ".." +
-         (std::isinf(failed.high) ? "" : check_value_text(failed.check, failed.high, decimal_separator));
+  std::string low = std::isinf(failed.low) ? "" : check_end_text(failed.low);
+  if (failed.low_is_purchase_weight && !std::isinf(failed.low)) {
+    low = check_value_text(failed.check, failed.low, decimal_separator);
+  }
+  return low + ".." + (std::isinf(failed.high) ? "" : check_end_text(failed.high));
 }
 
 }  // namespace
 
 std::string check_value_text(CheckId check, double value, char decimal_separator) {
   const CheckDefinition& definition = check_definitions()[static_cast<std::size_t>(check)];
-  // The head counts are 32-bit totals: two decimals show any part of a head.
-  const int decimals = definition.figure ? figure_entry(*definition.figure).decimals : 2;
+  // Two decimals beyond the figure's own: a value just outside an end does
+  // not print as the end. The head counts: any part of a head.
+  const int decimals = definition.figure ? figure_entry(*definition.figure).decimals + 2 : 2;
   return fixed_text(value, decimals, decimal_separator);
 }
 

@@ -20,7 +20,7 @@ std::string checks_title(const RunAnalysis& analysis);
 // "7 lots failing the checks (see --checks)", after "Left out:".
 std::string left_out_words(std::int64_t lots);
 
-// A value or end of a check's range as the list shows it.
+// A lot's value for a check as the list shows it.
 std::string check_value_text(CheckId check, double value, char decimal_separator = '.');
 
 // The distinct lots of the list.

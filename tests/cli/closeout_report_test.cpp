@@ -360,10 +360,10 @@ TEST_F(CloseoutReportTest, TheSpreadAndTheChecksInEveryFormat) {
   EXPECT_EQ(result.status, 0);
   EXPECT_NE(result.out.find("Lot History Summary Report"), std::string::npos);
   EXPECT_EQ(row_after(result.out, "Checks: 3 lots flagged", "C:\\DEREZEZ  1"),
-            (std::vector<std::string>{"C:\\DEREZEZ", "1", "A", "Days", "Fed", "0.0", "10.0..500.0"}))
+            (std::vector<std::string>{"C:\\DEREZEZ", "1", "A", "Days", "Fed", "0.000", "10..500"}))
       << result.out;
   const std::string checks_csv = with({"--checks", "--format", "csv"}).out;
-  EXPECT_NE(checks_csv.find("\nC:\\DEREZEZ,2,B,Purchase Wt./ Head,0,150..1500\r\n"), std::string::npos) << checks_csv;
+  EXPECT_NE(checks_csv.find("\nC:\\DEREZEZ,2,B,Purchase Wt./ Head,0.00,150..1500\r\n"), std::string::npos) << checks_csv;
 
   // Ranges opened so that only A is left: 247.5 head sold of 100 in.
   const std::vector<std::string> opened{"--check", "days_fed=0..500", "--check", "purchase_weight=..1500",
