@@ -276,41 +276,47 @@ void AnalysisAccumulator::flag_included_lots() {
   }
 }
 
+Breakdown AnalysisAccumulator::breakdown_of(GroupKey key, const RunTotals& run, double roughage_fraction,
+                                            LotPartition* partition) const {
+  Breakdown breakdown{key, {}, {}};
+  partition->group_of.assign(spread_ ? lots_.size() : 0, 0);
+  if (key == GroupKey::thirds) {
+    std::vector<Third> ranks;
+    breakdown.groups = thirds(&ranks);
+    // The unranked group is shown only when it has lots; the others always.
+    for (std::size_t i = 0; spread_ && i < ranks.size(); ++i) {
+      partition->group_of[i] = static_cast<std::size_t>(ranks[i]);
+    }
+  } else {
+    for (std::size_t s = 0; s < groups_.size(); ++s) {
+      if (groups_[s].key() != key) continue;
+      std::vector<std::size_t> numbers;
+      breakdown.groups = groups_[s].ordered(&numbers);
+      std::vector<std::size_t> place(numbers.size());
+      for (std::size_t g = 0; g < numbers.size(); ++g) place[numbers[g]] = g;
+      for (std::size_t i = 0; spread_ && i < lots_.size(); ++i) {
+        partition->group_of[i] = place[memberships_[i * groups_.size() + s]];
+      }
+    }
+  }
+  partition->groups = breakdown.groups.size();
+  for (BreakdownGroup& group : breakdown.groups) group.figures = group_figures(group.tally, roughage_fraction);
+  if (key == GroupKey::year && request_.rolling_years) {
+    breakdown.rolling = five_years_before(breakdown.groups, roughage_fraction);
+  }
+  breakdown.groups.push_back(all_group(run));
+  breakdown.groups.back().figures = group_figures(breakdown.groups.back().tally, roughage_fraction);
+  return breakdown;
+}
+
 RunAnalysis AnalysisAccumulator::finish(const RunTotals& run, double roughage_fraction) {
   RunAnalysis analysis;
   compute_lot_figures(&lots_, roughage_fraction);
   std::vector<LotPartition> partitions;  // with the spread: each breakdown's groups of lots
   for (GroupKey key : request_.breakdowns) {
-    Breakdown breakdown{key, {}, {}};
-    LotPartition partition{std::vector<std::size_t>(spread_ ? lots_.size() : 0), 0};
-    if (key == GroupKey::thirds) {
-      std::vector<Third> ranks;
-      breakdown.groups = thirds(&ranks);
-      // The unranked group is shown only when it has lots; the others always.
-      for (std::size_t i = 0; spread_ && i < ranks.size(); ++i) {
-        partition.group_of[i] = static_cast<std::size_t>(ranks[i]);
-      }
-    } else {
-      for (std::size_t s = 0; s < groups_.size(); ++s) {
-        if (groups_[s].key() != key) continue;
-        std::vector<std::size_t> numbers;
-        breakdown.groups = groups_[s].ordered(&numbers);
-        std::vector<std::size_t> place(numbers.size());
-        for (std::size_t g = 0; g < numbers.size(); ++g) place[numbers[g]] = g;
-        for (std::size_t i = 0; spread_ && i < lots_.size(); ++i) {
-          partition.group_of[i] = place[memberships_[i * groups_.size() + s]];
-        }
-      }
-    }
-    partition.groups = breakdown.groups.size();
+    LotPartition partition;
+    analysis.breakdowns.push_back(breakdown_of(key, run, roughage_fraction, &partition));
     if (spread_) partitions.push_back(std::move(partition));
-    for (BreakdownGroup& group : breakdown.groups) group.figures = group_figures(group.tally, roughage_fraction);
-    if (key == GroupKey::year && request_.rolling_years) {
-      breakdown.rolling = five_years_before(breakdown.groups, roughage_fraction);
-    }
-    breakdown.groups.push_back(all_group(run));
-    breakdown.groups.back().figures = group_figures(breakdown.groups.back().tally, roughage_fraction);
-    analysis.breakdowns.push_back(std::move(breakdown));
   }
   if (spread_) add_spreads(partitions, &analysis);
   // Left out, they were flagged as they came; else the lots still in are.

@@ -93,6 +93,9 @@ class AnalysisAccumulator {
   // gets each lot's third.
   std::vector<BreakdownGroup> thirds(std::vector<Third>* ranks) const;
   BreakdownGroup all_group(const RunTotals& run) const;
+  // The breakdown by `key`, its groups' figures computed; *partition gets
+  // each lot's group (with the spread).
+  Breakdown breakdown_of(GroupKey key, const RunTotals& run, double roughage_fraction, LotPartition* partition) const;
   // The spread of all lots and of each breakdown's groups, partitions[b]
   // giving the groups of breakdown b.
   void add_spreads(const std::vector<LotPartition>& partitions, RunAnalysis* analysis) const;
