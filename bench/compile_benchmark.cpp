@@ -4,7 +4,9 @@
 // prints the ratio and the compile's peak memory. In the same rounds it
 // times the compile with a breakdown by year and with the lot list, each
 // against the plain compile. Then times the compile of the sample
-// operation. Writes the large operation first when it is missing.
+// operation, and the compile of a hundred yards from a --dirs-from list: its
+// time against reading their files, its peak memory against that of its
+// largest yard alone. Writes the operations first when they are missing.
 //
 //   closeout-bench [--data FOLDER] [--sample FOLDER] [--runs N]
 
@@ -15,7 +17,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +28,7 @@
 #include "bench/machine_description.h"
 #include "bench/timed_command.h"
 #include "tools/large_operation/large_operation.h"
+#include "tools/large_operation/yard_writer.h"
 
 namespace closeout::bench {
 namespace {
@@ -34,6 +39,10 @@ constexpr double kTargetRatio = 1.5;
 constexpr double kAnalysisTargetRatio = 1.2;  // a breakdown or the lot list against the plain compile
 constexpr double kMemoryAllowanceMib = 64;
 constexpr double kSampleTargetSeconds = 0.1;
+constexpr int kManyYards = 100;
+// A hundred yards may hold a little more than the largest alone (the visits,
+// the report), never a lot index per yard.
+constexpr double kManyYardsMemoryAllowanceMib = 8;
 
 struct Options {
   fs::path data = CLOSEOUT_BENCH_DATA;
@@ -221,6 +230,75 @@ void benchmark_large_operation(const Options& options) {
   }
 }
 
+// The hundred yards beside the large operation, written once as it is.
+fs::path ensure_many_yards(const fs::path& data) {
+  const fs::path yards = data.string() + "-" + std::to_string(kManyYards) + "-yards";
+  if (fs::exists(yards)) return yards;
+  const fs::path partial = yards.string() + ".partial";
+  fs::remove_all(partial);
+  std::cout << "Writing " << kManyYards << " yards into " << yards.string() << " (once)\n";
+  std::ofstream list(partial.string() + ".txt");
+  for (const large_operation::YardShape& shape :
+       large_operation::many_yards_shapes(kManyYards, large_operation::kDefaultSeed)) {
+    large_operation::write_yard(partial, shape);
+    if (shape.folder != "DEREZEZ") list << "C:\\" << shape.folder << '\n';
+  }
+  list.close();
+  if (!list) throw std::runtime_error("cannot write the list of the yards");
+  fs::rename(partial.string() + ".txt", partial / "yards.txt");
+  fs::rename(partial, yards);
+  return yards;
+}
+
+void benchmark_many_yards(const Options& options) {
+  const fs::path yards = ensure_many_yards(options.data);
+  double bytes = 0;
+  std::vector<std::string> cat = {"cat"};
+  std::map<std::string, double> yard_bytes;
+  for (const fs::path& file : data_files(yards)) {
+    if (file.filename() == "yards.txt") continue;
+    cat.push_back(file.string());
+    const double size = static_cast<double>(fs::file_size(file));
+    bytes += size;
+    yard_bytes[file.parent_path().filename().string()] += size;
+  }
+  const auto largest = std::max_element(yard_bytes.begin(), yard_bytes.end(),
+                                        [](const auto& a, const auto& b) { return a.second < b.second; });
+  std::cout << kManyYards << " yards: " << yards.string() << ", " << cat.size() - 1 << " files, "
+            << fixed(mib(bytes), 1) << " MiB; largest yard " << largest->first << ", "
+            << fixed(mib(largest->second), 1) << " MiB\n";
+
+  const std::vector<std::string> common = {CLOSEOUT_REPORT_PROGRAM, "--drive", "C=" + yards.string(), "--start",
+                                           "1990", "--end", "2030", "--ref-feed", "corn"};
+  std::vector<std::string> all = common;
+  all.insert(all.end(), {"--dirs-from", (yards / "yards.txt").string(), "--strict"});
+  std::vector<std::string> alone = common;
+  alone.insert(alone.end(), {"--default-dir", "C:\\" + largest->first});
+  expect_report(all);  // the warm-ups; --strict: every yard was read
+  expect_report(alone);
+  checked(cat);
+  Series reading;
+  Series compiling;
+  Series largest_alone;
+  for (int i = 0; i < options.runs; ++i) {
+    reading.runs.push_back(checked(cat));
+    compiling.runs.push_back(checked(all));
+    largest_alone.runs.push_back(checked(alone));
+  }
+  const std::string rounds = " (" + std::to_string(options.runs) + " runs)";
+  print_series("Reading the " + std::to_string(kManyYards) + " yards' files once" + rounds, reading);
+  print_series("Compile of " + std::to_string(kManyYards) + " yards from a --dirs-from list" + rounds, compiling);
+  print_series("Compile of the largest yard alone" + rounds, largest_alone);
+  std::cout << "Ratio compile / reading, " << kManyYards << " yards: "
+            << fixed(compiling.median_wall() / reading.median_wall(), 2) << " (medians)\n";
+  const double peak = static_cast<double>(compiling.peak_kib()) / 1024.0;
+  const double alone_peak = static_cast<double>(largest_alone.peak_kib()) / 1024.0;
+  const double allowed = alone_peak + kManyYardsMemoryAllowanceMib;
+  std::cout << "Peak memory, " << kManyYards << " yards: " << fixed(peak, 1) << " MiB; the largest alone "
+            << fixed(alone_peak, 1) << " MiB; target at most " << fixed(allowed, 1) << " MiB: "
+            << verdict(peak <= allowed) << '\n';
+}
+
 void benchmark_sample(const Options& options) {
   if (!fs::exists(options.sample / "DEREZEZ")) {
     std::cout << "Sample operation: not found in " << options.sample.string() << " (build the sample_operation target)\n";
@@ -249,6 +327,7 @@ int main(int argc, char** argv) {
   try {
     std::cout << "Machine: " << machine_description() << "; load average " << load_average() << '\n';
     benchmark_large_operation(options);
+    benchmark_many_yards(options);
     benchmark_sample(options);
     std::cout << "Load average afterwards: " << load_average() << '\n';
   } catch (const std::exception& error) {

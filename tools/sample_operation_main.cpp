@@ -18,6 +18,7 @@ FOLDER/Pen3, to try closeout-report and closeout-history on:
 
   --force     write even where FOLDER already holds Yardkeep data (its
               files are replaced)
+  --version   show the version
   -h, --help  show this text
 
 Exit status: 0 written; 1 a failure, or FOLDER holds data and no --force;

@@ -21,6 +21,8 @@ std::optional<std::filesystem::path> data_file_directly_in(const std::filesystem
 
 }  // namespace
 
+const char* program_version() { return CLOSEOUT_VERSION; }
+
 bool parse_tool_command(const std::vector<std::string>& args, bool takes_seed, ToolCommand* command,
                         std::string* error) {
   std::vector<std::string> folders;
@@ -28,6 +30,10 @@ bool parse_tool_command(const std::vector<std::string>& args, bool takes_seed, T
     const std::string& arg = args[i];
     if (arg == "-h" || arg == "--help") {
       command->help = true;
+      return true;
+    }
+    if (arg == "--version") {
+      command->version = true;
       return true;
     }
     if (arg == "--force") {
@@ -77,6 +83,10 @@ int run_tool(const std::string& program, const std::string& usage, bool takes_se
   }
   if (command.help) {
     std::cout << usage;
+    return 0;
+  }
+  if (command.version) {
+    std::cout << program << ' ' << program_version() << '\n';
     return 0;
   }
   if (!command.force) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "app/about_box.h"
 #include "compile/criteria.h"
@@ -40,11 +41,11 @@ struct OptionParser {
                                  QStringLiteral("DIR")};
 };
 
-bool asks_for_help(int argc, char** argv) {
+bool asks_for(int argc, char** argv, std::initializer_list<const char*> names) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--") == 0) return false;
-    for (const char* help : {"-h", "--help", "-?"}) {
-      if (std::strcmp(argv[i], help) == 0) return true;
+    for (const char* name : names) {
+      if (std::strcmp(argv[i], name) == 0) return true;
     }
   }
   return false;
@@ -53,11 +54,12 @@ bool asks_for_help(int argc, char** argv) {
 }  // namespace
 
 bool answered_help(int argc, char** argv) {
-  if (!asks_for_help(argc, argv)) return false;
+  const bool help = asks_for(argc, argv, {"-h", "--help", "-?"});
+  if (!help && !asks_for(argc, argv, {"--version"})) return false;
   // A core application names the program in the usage line and needs no display.
   QCoreApplication core(argc, argv);
   OptionParser options;
-  std::fputs(qPrintable(options.parser.helpText()), stdout);
+  std::fputs(qPrintable(help ? options.parser.helpText() : about_text() + u'\n'), stdout);
   std::fflush(stdout);
   return true;
 }

@@ -16,8 +16,8 @@ struct ProgramOptions {
 };
 
 // Prints the usage and options and returns true when the command line asks
-// for them (-h, --help, -?): called before the QApplication, so that it
-// answers where there is no display.
+// for them (-h, --help, -?), or the version (--version): called before the
+// QApplication, so that it answers where there is no display.
 bool answered_help(int argc, char** argv);
 
 // Parses the application's arguments; prints the problem and exits with

@@ -15,5 +15,5 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
 #else
   const std::vector<std::string> args(argv + 1, argv + argc);
 #endif
-  return closeout::run_report_command(args, closeout::CompileEnvironment{}, std::cout, std::cerr);
+  return closeout::run_report_command(args, closeout::CompileEnvironment{}, std::cin, std::cout, std::cerr);
 }

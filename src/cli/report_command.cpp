@@ -1,10 +1,12 @@
 #include "cli/report_command.h"
 
 #include <exception>
+#include <sstream>
 #include <utility>
 
-#include "cli/report_command_options.h"
+#include "cli/directory_list_file.h"
 #include "cli/output_file.h"
+#include "cli/report_command_options.h"
 #include "compile/compile_run.h"
 #include "compile/directory_walk.h"
 #include "compile/saved_directories.h"
@@ -15,6 +17,7 @@
 #include "report/csv_renderer.h"
 #include "report/figure_definitions.h"
 #include "report/json_renderer.h"
+#include "report/json_writer.h"
 #include "report/report_layout.h"
 #include "report/text_renderer.h"
 
@@ -66,48 +69,124 @@ void tell_problems(const CompileResult& result, std::ostream& err) {
   for (const std::string& notice : result.notices) err << notice << '\n';
 }
 
-int exit_status(RunOutcome outcome) {
-  switch (outcome) {
-    case RunOutcome::report: return kExitReport;
+// Anything a --strict run counts against a report: a directory not read,
+// a year warning, a notice.
+bool anything_left_out(const CompileResult& result) {
+  for (const DirectoryVisit& visit : result.directories) {
+    if (!visit.read) return true;
+  }
+  return !result.year_warnings.empty() || !result.notices.empty();
+}
+
+int exit_status(const CompileResult& result, bool strict) {
+  switch (result.outcome) {
+    case RunOutcome::report: return strict && anything_left_out(result) ? kExitStrict : kExitReport;
     case RunOutcome::no_lots: return kExitNoLots;
     case RunOutcome::criterion_not_a_choice: return kExitUsage;
     default: return kExitFailure;
   }
 }
 
-int run(const std::vector<std::string>& args, CompileEnvironment env, std::ostream& out, std::ostream& err) {
+// Whether the arguments ask for JSON, found without parsing them: a usage
+// error may come before --format does. The last --format counts.
+bool asks_for_json(const std::vector<std::string>& args) {
+  bool json = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--format" && i + 1 < args.size()) json = args[++i] == "json";
+    if (args[i].rfind("--format=", 0) == 0) json = args[i] == "--format=json";
+  }
+  return json;
+}
+
+// A usage error: the message on standard error (with the --help text after
+// a command line that could not be parsed) and, for a script that asked for
+// JSON, as a JSON document on standard output like every other outcome.
+int usage_error(const std::string& message, bool with_usage, bool json, std::ostream& out, std::ostream& err) {
+  err << kProgram << message << '\n';
+  if (with_usage) err << '\n' << report_command_usage();
+  if (json) {
+    JsonWriter document;
+    document.begin_object();
+    document.key("outcome").string("usage_error");
+    document.key("message").string(message);
+    document.end_object();
+    out << document.text() << std::flush;
+  }
+  return kExitUsage;
+}
+
+// Writes `text` to standard output or the --output file; false, told on
+// standard error, when it could not be written.
+bool deliver(const std::string& text, const ReportCommandOptions& options, std::ostream& out, std::ostream& err) {
+  if (text.empty()) return true;
+  if (options.output_file) {
+    const Status written = replace_file(path_from_utf8(*options.output_file), text);
+    if (!written.ok()) err << kProgram << written.message() << '\n';
+    return written.ok();
+  }
+  out << text << std::flush;
+  if (!out) err << kProgram << "the report could not be written to standard output\n";
+  return static_cast<bool>(out);
+}
+
+std::string definitions(OutputFormat format) {
+  switch (format) {
+    case OutputFormat::json: return definitions_json();
+    case OutputFormat::csv: return definitions_csv();
+    case OutputFormat::text: break;
+  }
+  return definitions_text();
+}
+
+// The further directories: the saved list when asked for, the --dir options,
+// then the lines of the --dirs-from list. False, told on standard error,
+// when a list could not be read.
+bool fill_directories(ReportCommandOptions* options, const CompileEnvironment& env, std::istream& in,
+                      std::ostream& err) {
+  std::vector<std::string> saved;
+  if (options->saved_directories) {
+    DirectoryBoxes boxes;
+    const Status loaded = load_further_directories(options->criteria.default_directory, env, &boxes);
+    if (!loaded.ok()) {
+      err << kProgram << "the saved directories could not be read: " << loaded.message() << '\n';
+      return false;
+    }
+    saved.assign(boxes.begin(), boxes.end());
+  }
+  if (options->directory_list) {
+    const Status read = read_directory_list(*options->directory_list, in, &options->directories);
+    if (!read.ok()) {
+      err << kProgram << read.message() << '\n';
+      return false;
+    }
+  }
+  fill_further_directories(saved, options->directories, &options->criteria);
+  return true;
+}
+
+int run(const std::vector<std::string>& args, CompileEnvironment env, std::istream& in, std::ostream& out,
+        std::ostream& err) {
   ReportCommandOptions options;
   std::string error;
-  if (!parse_report_command(args, &options, &error)) {
-    err << kProgram << error << "\n\n" << report_command_usage();
-    return kExitUsage;
-  }
+  const bool json = asks_for_json(args);
+  if (!parse_report_command(args, &options, &error)) return usage_error(error, true, json, out, err);
   if (options.help) {
     out << report_command_usage();
     return kExitReport;
   }
-  if (options.definitions) {
-    out << definitions_text();
+  if (options.version) {
+    out << "closeout-report " << CLOSEOUT_VERSION << '\n';
     return kExitReport;
   }
-  env.drives = options.drives;
-  if (options.saved_directories) {
-    DirectoryBoxes saved;
-    const Status loaded = load_further_directories(options.criteria.default_directory, env, &saved);
-    if (!loaded.ok()) {
-      err << kProgram << "the saved directories could not be read: " << loaded.message() << '\n';
-      return kExitFailure;
-    }
-    if (!fill_further_directories(std::vector<std::string>(saved.begin(), saved.end()), options.directories,
-                                  &options.criteria, &error)) {
-      err << kProgram << error << '\n';
-      return kExitUsage;
-    }
+  if (options.definitions) {
+    return deliver(definitions(options.format), options, out, err) ? kExitReport : kExitFailure;
   }
+  env.drives = options.drives;
+  if (!fill_directories(&options, env, in, err)) return kExitFailure;
   if (options.output_file &&
       is_data_file(path_from_utf8(*options.output_file), directories_to_read(options.criteria, env))) {
-    err << kProgram << "--output " << *options.output_file << " is a data file of the run; it is not written\n";
-    return kExitUsage;
+    return usage_error("--output " + *options.output_file + " is a data file of the run; it is not written", false,
+                       json, out, err);
   }
 
   AnalysisRequest analysis;
@@ -137,31 +216,24 @@ int run(const std::vector<std::string>& args, CompileEnvironment env, std::ostre
       err << kProgram << "the report could not be written to standard output\n";
       return kExitFailure;
     }
-    return exit_status(result.outcome);
+    return exit_status(result, options.strict);
   }
-  const std::string text = rendered(result, options);
-  if (!text.empty() && !options.output_file) {
-    out << text << std::flush;
-    if (!out) {
-      err << kProgram << "the report could not be written to standard output\n";
-      return kExitFailure;
-    }
-  } else if (!text.empty()) {
-    const Status written = replace_file(path_from_utf8(*options.output_file), text);
-    if (!written.ok()) {
-      err << kProgram << written.message() << '\n';
-      return kExitFailure;
-    }
-  }
-  return exit_status(result.outcome);
+  if (!deliver(rendered(result, options), options, out, err)) return kExitFailure;
+  return exit_status(result, options.strict);
 }
 
 }  // namespace
 
 int run_report_command(const std::vector<std::string>& args, CompileEnvironment env, std::ostream& out,
                        std::ostream& err) {
+  std::istringstream nothing;
+  return run_report_command(args, std::move(env), nothing, out, err);
+}
+
+int run_report_command(const std::vector<std::string>& args, CompileEnvironment env, std::istream& in,
+                       std::ostream& out, std::ostream& err) {
   try {
-    return run(args, std::move(env), out, err);
+    return run(args, std::move(env), in, out, err);
   } catch (const std::exception& e) {
     err << kProgram << e.what() << '\n';
     return kExitFailure;

@@ -7,6 +7,7 @@
 
 #include "compile/choices.h"
 #include "compile/year_completion.h"
+#include "records/text.h"
 #include "report/word_wrap.h"
 
 namespace closeout {
@@ -81,6 +82,21 @@ bool list_lots(const std::string&, ParseState* state, std::string*) {
 
 bool print_definitions(const std::string&, ParseState* state, std::string*) {
   state->options->definitions = true;
+  return true;
+}
+
+bool read_directory_list(const std::string& value, ParseState* state, std::string*) {
+  state->options->directory_list = value;
+  return true;
+}
+
+bool exit_strictly(const std::string&, ParseState* state, std::string*) {
+  state->options->strict = true;
+  return true;
+}
+
+bool show_version(const std::string&, ParseState* state, std::string*) {
+  state->options->version = true;
   state->done = true;
   return true;
 }
@@ -174,23 +190,29 @@ const std::vector<CommandOption>& command_options() {
         control("--breed", &C::breed_type, "Breed Type: " + listed_choices(kBreedTypes)),
         control("--roughage", &C::diet_roughage, "Diet Roughage % (default 12; below 10 counts as 12)"),
         {"--default-dir", {}, "DIR", false, Section::directories,
-         "the default data directory (default " + std::string(kDefaultDirectory) + "), read first",
+         "the default data directory (default " + std::string(kDefaultDirectory) + "),\nread first",
          &C::default_directory},
         {"--dir", {}, "DIR", true, Section::directories,
-         "a further data directory; repeat for up to 16 (the first\n"
-         "fills the first box); --dir \"\" is a blank box. Boxes are\n"
-         "read from the last to the first, after the default one;\n"
-         "a text without a drive or a leading \"\" is found in the\n"
-         "directory read before it",
+         "a further data directory; repeat for as many as\n"
+         "needed (the first fills the first box); --dir \"\" is a\n"
+         "blank box. Boxes are read from the last to the first,\n"
+         "after the default one; a text without a drive or a\n"
+         "leading \"\\\" is found in the directory read before it",
          nullptr, add_directory},
+        {"--dirs-from", {}, "FILE", false, Section::directories,
+         "further directories from FILE (\"-\": standard input),\n"
+         "one a line as --dir takes them, after the --dir\n"
+         "options; UTF-8, blank lines and lines starting with #\n"
+         "left out",
+         nullptr, read_directory_list},
         flag("--saved-directories", Section::directories,
              "the further directories saved in the default\n"
-             "directory's list (dirfiles.ybx), as the window shows them\n"
-             "at start-up; --dir options come after them, 16 in all",
+             "directory's list (dirfiles.ybx), as the window shows\n"
+             "them at start-up; --dir and --dirs-from come after them",
              read_saved_directories),
         {"--drive", {}, "X=FOLDER", true, Section::directories,
-         "the folder that drive letter X: stands for (default C: is\n"
-         "your home folder), once per letter. C:\\PEN2 is the\n"
+         "the folder that drive letter X: stands for (default C:\n"
+         "is your home folder), once per letter. C:\\PEN2 is the\n"
          "folder PEN2 in it; C:PEN2 means the same here, since a\n"
          "drive has no current directory of its own",
          nullptr, add_drive},
@@ -226,15 +248,22 @@ const std::vector<CommandOption>& command_options() {
              "other lots",
              exclude_flagged),
         {"--check", {}, "NAME=RANGE", true, Section::tables, checks_help(), nullptr, change_check},
-        flag("--definitions", Section::tables, "what every figure is, its formula in words; then exit",
+        flag("--definitions", Section::tables,
+             "what every figure is, its formula in words, then exit;\n"
+             "as CSV or JSON (--format) with each figure's id",
              print_definitions),
         {"--format", {}, "FORMAT", false, Section::output,
-         "text (default, as the summary window shows it), csv or json", nullptr, choose_format},
+         "text (default, as the summary window shows it), csv\nor json", nullptr, choose_format},
         {"--output", {}, "FILE", false, Section::output,
          "write to FILE instead of standard output (\"-\": standard\n"
          "output); FILE is replaced whole or not at all, and may\n"
          "not be one of the data files the run reads",
          nullptr, choose_output},
+        flag("--strict", Section::output,
+             "exit with status 4 when a directory was not read, a year\n"
+             "was warned about or a notice was given",
+             exit_strictly),
+        flag("--version", Section::output, "show the program's version", show_version),
         flag("--help", Section::output, "show this text", show_help),
     };
     list.back().alias = "-h";
@@ -271,6 +300,10 @@ bool take_option(const std::vector<std::string>& args, std::size_t* i, ParseStat
       *error = name + " takes no value";
       return false;
     }
+    if (!option->repeatable && !state->given.insert(std::string(option->name)).second) {
+      *error = std::string(option->name) + " is given twice";
+      return false;
+    }
     return option->apply("", state, error);
   }
   if (!value) {
@@ -289,6 +322,20 @@ bool take_option(const std::vector<std::string>& args, std::size_t* i, ParseStat
     return true;
   }
   return option->apply(*value, state, error);
+}
+
+// A script's "2014.5" or "abc" is a slip, not a year: the window takes it
+// and says later that the box holds none. Spaces around it are trimmed as
+// the window trims them; "80" and "12345" stay years as they are there.
+bool years_are_digits(const Criteria& criteria, std::string* error) {
+  for (const auto& [name, year] :
+       {std::pair{"--start", &criteria.start_year}, std::pair{"--end", &criteria.end_year}}) {
+    if (trim_spaces(*year).find_first_not_of("0123456789") != std::string_view::npos) {
+      *error = std::string(name) + " is a year in digits (2014, or 14 for 2014), not \"" + *year + "\"";
+      return false;
+    }
+  }
+  return true;
 }
 
 std::string section_options(Section section) {
@@ -315,12 +362,15 @@ bool parse_report_command(const std::vector<std::string>& args, ReportCommandOpt
     if (!take_option(args, &i, &state, error)) return false;
   }
   if (state.done) return true;
+  // --definitions runs nothing and needs no years, but takes none that a report would refuse.
   for (const char* required : {"--start", "--end"}) {
-    if (!state.given.count(required)) {
+    if (!options->definitions && !state.given.count(required)) {
       *error = std::string(required) + " is required";
       return false;
     }
   }
+  if (!years_are_digits(options->criteria, error)) return false;
+  if (options->definitions) return true;
   // As the window completes a year box when the focus leaves it.
   options->criteria.start_year = complete_year(options->criteria.start_year).text;
   options->criteria.end_year = complete_year(options->criteria.end_year).text;
@@ -328,28 +378,28 @@ bool parse_report_command(const std::vector<std::string>& args, ReportCommandOpt
     *error = "--trend needs --by year";
     return false;
   }
-  if (!options->saved_directories) {
-    return fill_further_directories({}, options->directories, &options->criteria, error);
-  }
+  fill_further_directories({}, options->directories, &options->criteria);
   return true;
 }
 
-bool fill_further_directories(const std::vector<std::string>& saved, const std::vector<std::string>& directories,
-                              Criteria* criteria, std::string* error) {
-  std::vector<std::string> all;
+void fill_further_directories(const std::vector<std::string>& saved, const std::vector<std::string>& directories,
+                              Criteria* criteria) {
+  std::vector<std::string>& boxes = criteria->further_directories;
+  boxes.clear();
   for (const std::string& text : saved) {
-    if (text.find_first_not_of(' ') != std::string::npos) all.push_back(text);
+    if (text.find_first_not_of(' ') != std::string::npos) boxes.push_back(text);
   }
-  all.insert(all.end(), directories.begin(), directories.end());
-  if (all.size() > criteria->further_directories.size()) {
-    *error = "at most 16 further directories: " +
-             (saved.empty() ? std::string() : std::to_string(all.size() - directories.size()) + " saved and ") +
-             std::to_string(directories.size()) + " --dir given";
-    return false;
+  boxes.insert(boxes.end(), directories.begin(), directories.end());
+  if (boxes.size() < kFurtherDirectoryBoxes) boxes.resize(kFurtherDirectoryBoxes);
+}
+
+std::vector<std::string> report_command_option_names() {
+  std::vector<std::string> names;
+  for (const CommandOption& option : command_options()) {
+    if (!option.alias.empty()) names.emplace_back(option.alias);
+    names.emplace_back(option.name);
   }
-  criteria->further_directories.fill(std::string());
-  std::copy(all.begin(), all.end(), criteria->further_directories.begin());
-  return true;
+  return names;
 }
 
 std::string report_command_usage() {
@@ -377,15 +427,19 @@ Output:
 Exit status:
   0  the report (or breakdown, lot list) was printed
   1  a failure: a year box that holds no year, an unusable default directory,
-     a saved list or an output file that cannot be read or written
-  2  a usage error: an unknown or repeated option, a missing value, a choice
-     box that names no choice, a --by that names no key, an output file
-     that is a data file
+     a saved list, a --dirs-from list or an output file that cannot be read
+     or written
+  2  a usage error: an unknown or repeated option, a missing value, a year
+     that is not digits, a choice box that names no choice, a --by that
+     names no key, an output file that is a data file
   3  no lots fit the criteria (text and CSV print the message, JSON the
      whole result)
-With --format json every outcome prints a whole JSON document. Year
-warnings, directories that were not read and other problems are told on
-standard error.
+  4  with --strict, instead of 0: a directory was not read, a year was
+     warned about or a notice was given (a reference feed no ration names,
+     a data file that ends in a partial record...)
+With --format json every outcome prints a whole JSON document, a usage
+error included. Year warnings, directories that were not read and other
+problems are told on standard error.
 )";
 }
 

@@ -17,15 +17,18 @@ enum class OutputFormat { text, csv, json };
 
 struct ReportCommandOptions {
   bool help = false;
+  bool version = false;
   bool definitions = false;                  // print the definitions of the figures
   Criteria criteria;                         // the years completed as the window completes them
   std::vector<std::string> directories;      // the --dir options, in order
+  std::optional<std::string> directory_list; // --dirs-from: a list file, "-" standard input
   bool saved_directories = false;            // the default directory's saved list comes first
   DriveMap drives = DriveMap::with_home_as_c();
   OutputFormat format = OutputFormat::text;
   std::optional<std::string> output_file;    // standard output when absent
   std::optional<GroupKey> by;                // a breakdown of the included lots
   bool lots = false;                         // the lot list
+  bool strict = false;                       // exit 4 when anything was not read or a notice was given
   // The spread of the lots' figures and the checks of their closeouts.
   bool spread = false;                       // a table per figure of kSpreadFigures
   bool trend = false;                        // by year: the five years before each year, pooled
@@ -40,12 +43,16 @@ bool parse_report_command(const std::vector<std::string>& args, ReportCommandOpt
                           std::string* error);
 
 // The further directories of a run: `saved` (the default directory's list,
-// blank boxes left out) and then the --dir options, at most 16 in all.
-// False with *error when there are more.
-bool fill_further_directories(const std::vector<std::string>& saved, const std::vector<std::string>& directories,
-                              Criteria* criteria, std::string* error);
+// blank boxes left out) and then `directories` (the --dir options, then the
+// lines of a --dirs-from list), as many as given; blank boxes after them
+// up to the window's sixteen.
+void fill_further_directories(const std::vector<std::string>& saved, const std::vector<std::string>& directories,
+                              Criteria* criteria);
 
 // The --help text.
 std::string report_command_usage();
+
+// Every option --help names, "--start", "-h"... in --help order.
+std::vector<std::string> report_command_option_names();
 
 }  // namespace closeout

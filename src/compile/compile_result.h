@@ -25,7 +25,11 @@ struct CompileResult {
   // 'Ref. feed "cron": no ration of that name in the directories read', or
   // empty: a reference feed that added nothing because no ration names it.
   std::string reference_feed_notice;
-  std::vector<std::string> notices;        // problems that did not stop the report (this notice, an unreadable operator file)
+  // 'C:\PEN2\LOTFILE.YBX ends in a partial record; the 254 whole records
+  // before it were read', for each data file of a directory read.
+  std::vector<std::string> partial_records;
+  // Problems that did not stop the report: the notices above, an unreadable operator file.
+  std::vector<std::string> notices;
   RunTotals totals;                        // as summed, before the figures' divisor guards
   SummaryFigures figures;                  // outcome == report or no_lots
   OperatorRecord operator_record;          // fields at full width (Windows-1252); blank when unreadable

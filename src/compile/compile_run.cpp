@@ -1,5 +1,6 @@
 #include "compile/compile_run.h"
 
+#include <initializer_list>
 #include <new>
 #include <optional>
 
@@ -10,12 +11,17 @@
 #include "compile/lot_accumulation.h"
 #include "compile/lot_filters.h"
 #include "compile/parsed_criteria.h"
+#include "compile/partial_record_notice.h"
 #include "reading/data_files.h"
 #include "reading/directory_reader.h"
 #include "records/facility_record.h"
+#include "records/feed_record.h"
 #include "records/lot_record.h"
+#include "records/market_record.h"
 #include "records/operator_record.h"
+#include "records/ration_record.h"
 #include "records/text.h"
+#include "records/treatment_record.h"
 
 namespace closeout {
 namespace {
@@ -30,7 +36,41 @@ struct DirectoryRun {
   std::unique_ptr<DirectoryReader> reader = make_directory_reader(env.read_strategy);
   bool reference_feed_found = false;  // in a ration file of a directory read
   AnalysisAccumulator* analysis = nullptr;  // null: no breakdown or lot list asked for
+  std::vector<std::string> partial_records{};  // of the directories read whole
 };
+
+struct DataFile {
+  const char* name;
+  std::size_t record_length;
+};
+
+// The files a directory's reading reached, for their partial records.
+Status note_partial_records(const DirectoryRun& run, const DirectoryVisit& visit,
+                            std::initializer_list<DataFile> files, std::vector<std::string>* notices) {
+  Status status;
+  for (const DataFile& file : files) {
+    if (status.ok()) status = note_partial_record(*run.env.fs, visit.path, visit.text, file.name, file.record_length,
+                                                  notices);
+  }
+  return status;
+}
+
+// The files the accumulation of a directory's lots read: the ration and
+// feed files only for a reference feed.
+Status note_accumulated_files(const DirectoryRun& run, const DirectoryVisit& visit,
+                              std::vector<std::string>* notices) {
+  Status status;
+  if (!run.criteria.reference_feed.empty()) {
+    status = note_partial_records(
+        run, visit, {{kRationFileName, kRationRecordLength}, {kFeedFileName, kFeedRecordLength}}, notices);
+  }
+  if (!status.ok()) return status;
+  return note_partial_records(run, visit,
+                              {{kVetFileName, kTreatmentRecordLength},
+                               {kMedicineFileName, kTreatmentRecordLength},
+                               {kMarketFileName, kMarketRecordLength}},
+                              notices);
+}
 
 // The lot file is missing (not empty): a folder that is no yard, most likely
 // a mistyped directory.
@@ -45,7 +85,7 @@ Status no_lot_file(const FileSystem& fs, const std::filesystem::path& directory,
 // Files are opened at the step that needs them: a directory whose lots are
 // all excluded opens nothing further.
 Status read_directory(DirectoryRun* run, const DirectoryVisit& visit, RunTotals* totals, std::int64_t* included,
-                      bool* feed_found) {
+                      bool* feed_found, std::vector<std::string>* partial_records) {
   const std::filesystem::path& directory = visit.path;
   const FileSystem& fs = *run->env.fs;
   const DirectoryReader& reader = *run->reader;
@@ -54,12 +94,16 @@ Status read_directory(DirectoryRun* run, const DirectoryVisit& visit, RunTotals*
   Status status = reader.open_by_number(fs, directory, kLotFileName, kLotRecordLength, &lot_file);
   if (status.ok()) status = no_lot_file(fs, directory, lot_file);
   if (status.ok()) status = first_selection(lot_file, run->criteria.years.range, &lots);
+  if (status.ok()) status = note_partial_records(*run, visit, {{kLotFileName, kLotRecordLength}}, partial_records);
   if (!status.ok() || lots.included == 0) return status;
 
   RecordFile facility_file;
   status = reader.open_by_number(fs, directory, kFacilityFileName, kFacilityRecordLength, &facility_file);
   if (!status.ok()) return status;
   status = run_lot_filters(lot_file, facility_file, run->criteria, &lots);
+  if (status.ok()) {
+    status = note_partial_records(*run, visit, {{kFacilityFileName, kFacilityRecordLength}}, partial_records);
+  }
   if (!status.ok() || lots.included == 0) return status;
 
   AccumulationInput input{&fs, directory, &lot_file, &lots, run->criteria.reference_feed};
@@ -72,6 +116,7 @@ Status read_directory(DirectoryRun* run, const DirectoryVisit& visit, RunTotals*
   } else {
     status = accumulate_directory(reader, input, totals, feed_found);
   }
+  if (status.ok()) status = note_accumulated_files(*run, visit, partial_records);
   if (status.ok()) *included = lots.included - left_out;
   return status;
 }
@@ -93,9 +138,10 @@ void visit_directory(DirectoryRun* run, RunTotals* totals, DirectoryVisit* visit
   if (run->analysis) checkpoint = run->analysis->checkpoint();
   std::int64_t included = 0;
   bool feed_found = false;
+  std::vector<std::string> partial_records;
   Status status;
   try {
-    status = read_directory(run, *visit, &trial, &included, &feed_found);
+    status = read_directory(run, *visit, &trial, &included, &feed_found, &partial_records);
   } catch (const std::bad_alloc&) {
     status = Status::IoError("not enough memory to read the lot file");
   }
@@ -106,6 +152,7 @@ void visit_directory(DirectoryRun* run, RunTotals* totals, DirectoryVisit* visit
     return;
   }
   *totals = trial;
+  run->partial_records.insert(run->partial_records.end(), partial_records.begin(), partial_records.end());
   run->reference_feed_found = run->reference_feed_found || feed_found;
   visit->read = true;
   visit->lots_included = included;
@@ -172,6 +219,8 @@ CompileResult run_compile(const Criteria& entered, const CompileEnvironment& env
   result.directories = walk_directories(criteria, env, default_directory,
                                         [&](DirectoryVisit* visit) { visit_directory(&run, &totals, visit); });
   result.totals = totals;
+  result.partial_records = std::move(run.partial_records);
+  for (const std::string& note : result.partial_records) result.notices.push_back("Note: " + utf8_for_display(note));
   if (analysis) result.analysis = analysis->finish(totals, criteria.roughage_fraction);
 
   result.operator_record = read_operator_record(env, default_directory.path, &result.notices);

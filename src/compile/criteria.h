@@ -3,14 +3,19 @@
 // as entered (UTF-8). The run parses them once, at its start (see
 // ParsedCriteria); nothing else of a window or a command line reaches it.
 
-#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace closeout {
 
 // Where the operation's own records are, when nothing else is said.
 inline constexpr std::string_view kDefaultDirectory = "C:\\DEREZEZ";
+
+// The further directory boxes of the criteria window. The command line may
+// give more (a consultant pools many yards); the window never does.
+inline constexpr std::size_t kFurtherDirectoryBoxes = 16;
 
 struct Criteria {
   std::string start_year;
@@ -26,7 +31,7 @@ struct Criteria {
   std::string breed_type;
   // Read from the last to the first, after the default directory; blank ones
   // are passed over.
-  std::array<std::string, 16> further_directories{};
+  std::vector<std::string> further_directories = std::vector<std::string>(kFurtherDirectoryBoxes);
   std::string default_directory{kDefaultDirectory};
 };
 

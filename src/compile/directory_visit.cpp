@@ -11,6 +11,7 @@ const char* reason_text(NotReadReason reason) {
     case NotReadReason::could_not_be_read: return "could not be read";
     case NotReadReason::figures_out_of_range: return "figures out of range";
     case NotReadReason::no_lot_file: return "no lot file";
+    case NotReadReason::not_a_folder: return "is a file, not a folder";
   }
   return "";
 }

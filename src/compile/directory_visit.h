@@ -7,11 +7,19 @@
 
 namespace closeout {
 
-enum class NotReadReason { not_found, listed_twice, could_not_be_read, figures_out_of_range, no_lot_file };
+enum class NotReadReason {
+  not_found,
+  listed_twice,
+  could_not_be_read,
+  figures_out_of_range,
+  no_lot_file,
+  not_a_folder,
+};
 const char* reason_text(NotReadReason reason);  // "not found", "listed twice", ...
 
 struct DirectoryVisit {
-  int box = 16;           // 0..15 a further directory, 16 the default directory
+  // 0..n-1 a further directory, n (16 but on a long command line) the default one
+  int box = 16;
   std::string text;       // trimmed, upper case (UTF-8)
   std::filesystem::path path;   // resolved, when found
   bool read = false;

@@ -13,21 +13,23 @@ std::vector<DirectoryVisit> walk_directories(const ParsedCriteria& criteria, con
   std::vector<DirectoryVisit> visits;
   CurrentDirectory current = default_directory;
   std::set<std::filesystem::path> entered;
-  for (int box = 16; box >= 0; --box) {
+  const int default_box = static_cast<int>(criteria.further_directories.size());
+  for (int box = default_box; box >= 0; --box) {
     const std::string& text =
-        box == 16 ? criteria.default_directory : criteria.further_directories[static_cast<std::size_t>(box)];
+        box == default_box ? criteria.default_directory : criteria.further_directories[static_cast<std::size_t>(box)];
     if (text.empty()) continue;
     DirectoryVisit visit;
     visit.box = box;
     visit.text = cp1252_to_utf8(text);
     CurrentDirectory next = default_directory;
-    Status status = box == 16 ? Status::Ok() : resolve_directory_text(env, text, current, &next);
+    Status status = box == default_box ? Status::Ok() : resolve_directory_text(env, text, current, &next);
     std::filesystem::path canonical;
     if (status.ok()) status = env.fs->canonical(next.path, &canonical);
     if (!status.ok()) {
       // Not found or not reachable: the current directory stays as it was.
       visit.detail = status.message();
       if (status.code() == Status::Code::io_error) visit.reason = NotReadReason::could_not_be_read;
+      if (status.code() == Status::Code::invalid_argument) visit.reason = NotReadReason::not_a_folder;
     } else {
       current = next;
       visit.path = next.path;

@@ -62,8 +62,8 @@ ParsedCriteria parse_criteria(const Criteria& criteria) {
   parsed.roughage_fraction = roughage_fraction(criteria.diet_roughage);
 
   parsed.default_directory = directory_text(criteria.default_directory);
-  for (std::size_t i = 0; i < parsed.further_directories.size(); ++i) {
-    parsed.further_directories[i] = directory_text(criteria.further_directories[i]);
+  for (const std::string& text : criteria.further_directories) {
+    parsed.further_directories.push_back(directory_text(text));
   }
   return parsed;
 }

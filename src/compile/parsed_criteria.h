@@ -39,7 +39,7 @@ struct ParsedCriteria {
   double roughage_fraction = 0.12;  // Diet Roughage % x 0.01; 0.12 below 0.1
 
   std::string default_directory;                     // trimmed, upper case
-  std::array<std::string, 16> further_directories;   // trimmed, upper case; blank: left out
+  std::vector<std::string> further_directories;  // trimmed, upper case; blank: left out
 };
 
 ParsedCriteria parse_criteria(const Criteria& criteria);

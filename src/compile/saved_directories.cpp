@@ -11,7 +11,9 @@ Status save_further_directories(const Criteria& criteria, const CompileEnvironme
   Status status = resolve_default_directory(directory_text(criteria.default_directory), env, &directory);
   if (!status.ok()) return status;
   DirectoryBoxes boxes;
-  for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i] = utf8_to_cp1252(criteria.further_directories[i]);
+  for (std::size_t i = 0; i < boxes.size() && i < criteria.further_directories.size(); ++i) {
+    boxes[i] = utf8_to_cp1252(criteria.further_directories[i]);
+  }
   return save_directory_list(find_data_file(*env.fs, directory.path, kDirectoryListFileName), boxes);
 }
 

@@ -265,6 +265,10 @@ Status walk_down(const FileSystem& fs, std::string_view rest, const std::string&
     if (!entry && fs.kind(result->path / std::string(part)) == EntryKind::unreachable) {
       return unreachable(fs, shown, result->path / std::string(part));
     }
+    if (!entry && match_entry(fs, result->path, part, EntryKind::file)) {
+      return Status::InvalidArgument("directory " + shown + " is a file, not a folder: " +
+                                     (result->path / path_from_utf8(std::string(part))).string());
+    }
     if (!entry) {
       return Status::NotFound("directory " + shown + " not found: no folder " + std::string(part) + " in " +
                               result->path.string());

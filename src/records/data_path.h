@@ -49,7 +49,8 @@ CurrentDirectory process_current_directory();
 // directory (each component matched exactly, then without regard to ASCII
 // case, the first in sorted order when several match) and the
 // CurrentDirectory it would become. Errors: not_found (a drive without a
-// folder, a missing component, or a file where a folder should be).
+// folder, a missing component), invalid_argument (a file where a folder
+// should be).
 // On Windows a letter without a folder is the real drive, "\\SERVER\SHARE"
 // starts from a share, and "/" separates like "\".
 Status resolve_directory(const FileSystem& fs, std::string_view text, const CurrentDirectory& current,

@@ -2,6 +2,8 @@
 
 #include "compile/figure_table.h"
 #include "compile/group_key.h"
+#include "report/csv_renderer.h"
+#include "report/json_writer.h"
 #include "report/word_wrap.h"
 
 namespace closeout {
@@ -31,6 +33,30 @@ constexpr std::string_view kGroups =
     "their own Return/ Hd.-in, highest first: of n ranked lots the top third is the first n/3 rounded up, "
     "the bottom third the last n/3 rounded down and the middle third the rest; lots whose return cannot "
     "be worked out are \"(unranked)\".";
+
+// A row of the definitions for scripts.
+struct DefinitionRow {
+  std::string_view id, label;
+  int decimals;
+  std::string_view unit;
+  bool on_report;
+  std::string_view words;
+};
+
+// The counts the report shows before its figures (ids as the JSON totals
+// name them), then the figure table.
+std::vector<DefinitionRow> definition_rows() {
+  const std::vector<FigureDefinition>& definitions = figure_definitions();
+  std::vector<DefinitionRow> rows{
+      {"lots_included", definitions[0].label, 0, "lots", true, definitions[0].words},
+      {"head_in", definitions[1].label, 0, "head", true, definitions[1].words},
+      {"head_sold", definitions[2].label, 0, "head", true, definitions[2].words},
+  };
+  for (const FigureDefinitionEntry& entry : figure_table()) {
+    rows.push_back({entry.key, entry.label, entry.decimals, entry.unit, entry.on_report, entry.words});
+  }
+  return rows;
+}
 
 // Wraps `text` at spaces to kWidth, each line after the first indented by `indent`.
 std::string wrapped(std::string_view text, std::size_t indent) {
@@ -68,6 +94,36 @@ std::string definitions_text() {
     out += wrapped(std::string(definition.label) + " " + std::string(definition.words), 2);
   }
   return out + '\n' + wrapped(kGroups, 0);
+}
+
+std::string definitions_json() {
+  JsonWriter json;
+  json.begin_object();
+  json.key("introduction").string(kIntroduction);
+  json.key("figures").begin_array();
+  for (const DefinitionRow& row : definition_rows()) {
+    json.begin_object();
+    json.key("id").string(row.id);
+    json.key("label").string(row.label);
+    json.key("decimals").number(std::int64_t{row.decimals});
+    json.key("unit").string(row.unit);
+    json.key("on_report").boolean(row.on_report);
+    json.key("definition").string(row.words);
+    json.end_object();
+  }
+  json.end_array();
+  json.key("groups").string(kGroups);
+  json.end_object();
+  return json.text();
+}
+
+std::string definitions_csv() {
+  std::string out = csv_row({"id", "label", "decimals", "unit", "on_report", "definition"});
+  for (const DefinitionRow& row : definition_rows()) {
+    out += csv_row({std::string(row.id), std::string(row.label), std::to_string(row.decimals), std::string(row.unit),
+                    row.on_report ? "yes" : "no", std::string(row.words)});
+  }
+  return out;
 }
 
 }  // namespace closeout

@@ -27,4 +27,11 @@ std::string_view definitions_of_groups();
 // The whole page as text, lines at most 78 characters wide.
 std::string definitions_text();
 
+// The same for scripts: every figure with its stable id (the JSON figures'
+// "id"), label, decimals, unit, whether the report page shows it, and its
+// definition. JSON also has the words before and after the figures; CSV is
+// the table alone, one header row.
+std::string definitions_json();
+std::string definitions_csv();
+
 }  // namespace closeout

@@ -160,6 +160,7 @@ std::vector<ReportLine> closing_lines(const CompileResult& result) {
   };
   if (result.analysis.flagged_left_out) add("Left out: " + left_out_words(result.analysis.lots_left_out));
   if (!result.reference_feed_notice.empty()) add(result.reference_feed_notice);
+  for (const std::string& note : result.partial_records) add("Note: " + utf8_for_display(note));
   for (const DirectoryVisit& visit : result.directories) {
     if (!visit.read) add(not_read_text(visit));
   }

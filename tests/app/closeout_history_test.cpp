@@ -38,5 +38,13 @@ TEST(CloseoutHistoryTest, HelpAnswersWithoutADisplay) {
   }
 }
 
+// The version of the build, as closeout-report and the tools say theirs.
+TEST(CloseoutHistoryTest, VersionAnswersWithoutADisplay) {
+  TempDir scratch;
+  const ProgramRun run = run_without_display("--version", scratch);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("Closeout History " CLOSEOUT_VERSION "\n", 0), 0u) << run.out;
+}
+
 }  // namespace
 }  // namespace closeout

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/report_command.h"
 #include "compile/compile_run.h"
 #include "records/directory_list.h"
 #include "records/lot_record.h"
@@ -122,7 +124,9 @@ TEST_F(CloseoutReportTest, JsonForEveryOutcome) {
       {{"--start", "2003", "--end", "2005"}, 0, "report"},
       {{"--start", "2010", "--end", "2012"}, 3, "no_lots"},
       {{"--start", "", "--end", "2005"}, 1, "start_year_missing"},
-      {{"--start", "2003", "--end", "x"}, 1, "end_year_missing"},
+      {{"--start", "2003", "--end", ""}, 1, "end_year_missing"},
+      {{"--start", "2003", "--end", "x"}, 2, "usage_error"},
+      {{"--format", "json", "--start", "2003", "--bogus"}, 2, "usage_error"},
       {{"--start", "2003", "--end", "2005", "--default-dir", "C:\\ELSEWHERE"}, 1, "default_directory_unusable"},
       {{"--start", "2003", "--end", "2005", "--gender", "steer"}, 2, "criterion_not_a_choice"},
   };
@@ -229,7 +233,7 @@ TEST_F(CloseoutReportTest, FailuresExitOneWithAClearMessage) {
   };
   const Case cases[] = {
       {{"--start", "", "--end", "2005"}, "Indicate a year to start the summary.\n"},
-      {{"--start", "2003", "--end", "soon"}, "Indicate a year to end the summary.\n"},
+      {{"--start", "2003", "--end", "   "}, "Indicate a year to end the summary.\n"},
       {{"--start", "2003", "--end", "2005", "--default-dir", "C:\\ELSEWHERE"},
        "The default data directory C:\\ELSEWHERE could not be found"},
       {{"--start", "2003", "--end", "2005", "--output", "/nonexistent/folder/report.txt"},
@@ -442,6 +446,270 @@ TEST_F(CloseoutReportTest, DefinitionsNeedNothingElse) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, definitions_text());
   EXPECT_EQ(result.err, "");
+}
+
+// --definitions takes --format and --output as a report does, refuses what
+// a report refuses, and says when it could not be written.
+TEST_F(CloseoutReportTest, DefinitionsInEveryFormatToAFileOrFailing) {
+  ProgramRun result = run({"--definitions", "--format", "json"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, definitions_json());
+  for (const char* member : {"\"id\": \"return_per_head\"", "\"label\": \"Head In:\"", "\"decimals\": 2",
+                             "\"unit\": ", "\"definition\": \""}) {
+    EXPECT_NE(result.out.find(member), std::string::npos) << member;
+  }
+  const std::filesystem::path file = scratch_ / "definitions.csv";
+  result = run({"--definitions", "--format", "csv", "--output", file.string()});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(file_text(file), definitions_csv());
+  EXPECT_EQ(file_text(file).rfind("id,label,decimals,unit,on_report,definition\r\nlots_included,", 0), 0u);
+
+  result = run({"--definitions", "--bogus"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  result = run({"--definitions", "--output", "/nonexistent/folder/definitions.txt"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err.rfind("closeout-report: cannot write /nonexistent/folder/definitions.txt", 0), 0u);
+  if (std::filesystem::exists("/dev/full")) {
+    const std::string to_full_disk = std::string(CLOSEOUT_REPORT_PROGRAM) + " --definitions >/dev/full";
+    result = test_support::run_program({"/bin/sh", "-c", to_full_disk}, scratch_);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "closeout-report: the report could not be written to standard output\n");
+  }
+}
+
+TEST_F(CloseoutReportTest, VersionFromTheBuild) {
+  const ProgramRun result = run({"--version"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "closeout-report " CLOSEOUT_VERSION "\n");
+}
+
+// A script that asked for JSON gets a JSON document for a usage error too,
+// on standard output as every other outcome; the message on standard error.
+TEST_F(CloseoutReportTest, UsageErrorsInJson) {
+  const std::string lot_file = (drive_.path() / "DEREZEZ" / kLotFileName).string();
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--start", "2014.5", "--end", "2023", "--format=json"},
+       "--start is a year in digits (2014, or 14 for 2014), not \\\"2014.5\\\""},
+      {{"--format", "json", "--lots", "--lots"}, "--lots is given twice"},
+      {{"--start", "2003", "--end", "2005", "--format", "json", "--output", lot_file},
+       "--output " + lot_file + " is a data file of the run; it is not written"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun result = run(c.args);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "{\n  \"outcome\": \"usage_error\",\n  \"message\": \"" + c.message + "\"\n}\n");
+    EXPECT_EQ(result.err.rfind("closeout-report: ", 0), 0u) << result.err;
+  }
+  const ProgramRun text = run({"--start", "2014.5", "--end", "2023"});
+  EXPECT_EQ(text.status, 2);
+  EXPECT_EQ(text.out, "");
+}
+
+TEST_F(CloseoutReportTest, AFileWhereAFolderShouldBeIsSaidSo) {
+  record_writer::write_bytes(drive_.path() / "plain.txt", std::vector<std::uint8_t>{'x'});
+  const ProgramRun result = run({"--start", "2003", "--end", "2005", "--dir", "C:\\plain.txt", "--dir", "C:\\GONE"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.err.find("Not read: C:\\PLAIN.TXT (is a file, not a folder)\n"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("Not read: C:\\GONE (not found)\n"), std::string::npos) << result.err;
+}
+
+// A lot file cut short: its whole records are read as always, and the
+// report, standard error and JSON say so.
+TEST_F(CloseoutReportTest, ADataFileEndingInAPartialRecordIsNoted) {
+  test_support::DataDirectoryFiles pen;
+  pen.lots = {closed_lot("P1"), closed_lot("P2"), closed_lot("P3")};
+  test_support::write_data_directory(drive_.path() / "PEN2", pen);
+  std::filesystem::resize_file(drive_.path() / "PEN2" / kLotFileName, 2 * kLotRecordLength + 100);
+  const std::string note =
+      "Note: C:\\PEN2\\LOTFILE.YBX ends in a partial record; the 2 whole records before it were read";
+
+  ProgramRun result = run({"--start", "2003", "--end", "2005", "--dir", "c:\\pen2"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, note + "\n");
+  EXPECT_NE(result.out.find("\n" + std::string(14, ' ') + note + "\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\n" + std::string(19, ' ') + " 5\n"), std::string::npos) << "3 + 2 lots";
+  result = run({"--start", "2003", "--end", "2005", "--dir", "c:\\pen2", "--format", "json"});
+  EXPECT_NE(result.out.find("\"notices\": [\n    \"Note: C:\\\\PEN2\\\\LOTFILE.YBX ends in a partial record;"),
+            std::string::npos)
+      << result.out;
+  result = run({"--start", "2003", "--end", "2005", "--dir", "c:\\pen2", "--format", "csv"});
+  EXPECT_NE(result.out.find("\r\nNote:,C:\\PEN2\\LOTFILE.YBX ends in a partial record; the 2 whole records"),
+            std::string::npos)
+      << result.out;
+}
+
+// --strict: what a script would otherwise miss exits 4; other statuses stay.
+TEST_F(CloseoutReportTest, StrictExitsFourWhenAnythingWasLeftOut) {
+  test_support::DataDirectoryFiles cut;
+  cut.lots = {closed_lot("P1"), closed_lot("P2")};
+  test_support::write_data_directory(drive_.path() / "CUT", cut);
+  std::filesystem::resize_file(drive_.path() / "CUT" / kLotFileName, kLotRecordLength + 1);
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+  };
+  const Case cases[] = {
+      {{"--start", "2003", "--end", "2005"}, 0},
+      {{"--start", "2003", "--end", "2005", "--dir", "C:\\GONE"}, 4},
+      {{"--start", "2003", "--end", "2005", "--dir", "C:\\DEREZEZ"}, 4},  // listed twice
+      {{"--start", "2003", "--end", "2005", "--ref-feed", "corn"}, 4},    // no ration names it
+      {{"--start", "2004", "--end", "2003"}, 4},                          // the end before the start
+      {{"--start", "2003", "--end", "2005", "--dir", "C:\\CUT"}, 4},      // a partial record
+      {{"--start", "2003", "--end", "2005", "--dir", "C:\\GONE", "--lots"}, 4},
+      {{"--start", "2010", "--end", "2012", "--dir", "C:\\GONE"}, 3},     // no lots stays no lots
+      {{"--start", "", "--end", "2012"}, 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    const ProgramRun plain = run(args);
+    args.push_back("--strict");
+    const ProgramRun strict = run(args);
+    EXPECT_EQ(strict.status, c.status) << args[3] << ' ' << args.size();
+    EXPECT_EQ(plain.status, c.status == 4 ? 0 : c.status);
+    EXPECT_EQ(strict.out, plain.out) << "--strict changes the exit status alone";
+  }
+}
+
+// Yards C:\YARD01 .. C:\YARDnn, each with lots of its own sizes and
+// whole-dollar costs, so that sums of their runs are exact.
+class ManyYardsTest : public CloseoutReportTest {
+ protected:
+  static std::string yard(int i) { return std::string("C:\\YARD") + (i < 10 ? "0" : "") + std::to_string(i); }
+
+  void write_yards(int count) {
+    for (int i = 1; i <= count; ++i) {
+      test_support::DataDirectoryFiles files;
+      for (int k = 0; k <= i % 3; ++k) {
+        LotRecord lot = closed_lot("Y" + std::to_string(i) + "L" + std::to_string(k));
+        lot.head_in = static_cast<float>(20 + i + k);
+        lot.sold_count_1 = static_cast<float>(19 + i);
+        lot.purchase_cost = (1000LL * i + 7 * k) * 10000;
+        lot.income = (1500LL * i + 11 * k) * 10000;
+        lot.feed_cost = (300LL + i) * 10000;
+        files.lots.push_back(lot);
+      }
+      test_support::write_data_directory(drive_.path() / yard(i).substr(3), files);
+    }
+  }
+
+  std::filesystem::path list_file(const std::string& text, const std::string& name = "yards.txt") {
+    const std::filesystem::path file = scratch_ / name;
+    record_writer::write_bytes(file, std::vector<std::uint8_t>(text.begin(), text.end()));
+    return file;
+  }
+};
+
+// The one number after `"key": ` in the run totals of a JSON document.
+double json_total(const std::string& json, const std::string& key) {
+  const std::size_t at = json.find("\"" + key + "\": ", json.find("\"totals\": {"));
+  return at == std::string::npos ? -1 : std::stod(json.substr(at + key.size() + 4));
+}
+
+// A list file gives the report of the same --dir options bit for bit: the
+// same boxes read in the same order, with the same reasons for those not read.
+TEST_F(ManyYardsTest, AListFileIsTheSameAsItsDirOptions) {
+  write_yards(12);
+  // Relative texts, one listed twice, one not found, and a blank box that
+  // only a --dir can give: sixteen in all.
+  const std::vector<std::string> entries = {yard(1), yard(2), "YARD03", yard(4),  yard(5),  "\\YARD06",
+                                            yard(7), yard(8), yard(9),  yard(10), yard(2),  "C:\\GONE",
+                                            yard(11), yard(12), "..\\YARD01", " c:\\yard05 "};
+  std::vector<std::string> dirs{"--start", "2003", "--end", "2005"};
+  std::string list = "\xEF\xBB\xBF# sixteen yards\r\n";
+  for (const std::string& entry : entries) {
+    dirs.insert(dirs.end(), {"--dir", entry});
+    list += entry + "\r\n\r\n";
+  }
+  const std::filesystem::path file = list_file(list);
+  for (const char* format : {"text", "json", "csv"}) {
+    std::vector<std::string> by_dir = dirs;
+    by_dir.insert(by_dir.end(), {"--format", format});
+    const ProgramRun expected = run(by_dir);
+    EXPECT_EQ(expected.status, 0);
+    EXPECT_NE(expected.err.find("Not read: C:\\YARD02 (listed twice)"), std::string::npos) << expected.err;
+    const ProgramRun listed =
+        run({"--start", "2003", "--end", "2005", "--dirs-from", file.string(), "--format", format});
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_EQ(listed.out, expected.out) << format;
+    EXPECT_EQ(listed.err, expected.err) << format;
+    // --dir options first, then the list's lines.
+    std::vector<std::string> half{"--start", "2003", "--end", "2005", "--format", format};
+    std::string rest;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (i < 7) half.insert(half.end(), {"--dir", entries[i]});
+      else rest += entries[i] + "\n";
+    }
+    half.insert(half.end(), {"--dirs-from", list_file(rest, "rest.txt").string()});
+    EXPECT_EQ(run(half).out, expected.out) << format;
+  }
+}
+
+// Forty yards in one run: the head counts and the currency totals are the
+// sums of each yard's own run, and of the default directory's.
+TEST_F(ManyYardsTest, FortyYardsAddUpToTheirOwnRuns) {
+  constexpr int kYards = 40;
+  write_yards(kYards);
+  std::string list;
+  for (int i = 1; i <= kYards; ++i) list += yard(i) + "\n";
+  const ProgramRun all = run({"--start", "2003", "--end", "2005", "--dirs-from", list_file(list).string(),
+                              "--format", "json", "--strict"});
+  ASSERT_EQ(all.status, 0) << all.err;
+  const char* keys[] = {"lots_included", "head_in", "head_sold", "purchase_cost", "income", "feed_cost",
+                        "lot_cost_total"};
+  std::map<std::string, double> sums;
+  for (int i = 0; i <= kYards; ++i) {
+    const std::string home = i == 0 ? "C:\\DEREZEZ" : yard(i);
+    const ProgramRun own = run({"--start", "2003", "--end", "2005", "--default-dir", home, "--format", "json"});
+    ASSERT_EQ(own.status, 0) << home;
+    for (const char* key : keys) sums[key] += json_total(own.out, key);
+  }
+  for (const char* key : keys) EXPECT_EQ(json_total(all.out, key), sums[key]) << key;
+  EXPECT_EQ(json_total(all.out, "lots_included"), 3 + 13 * 1 + 14 * 2 + 13 * 3) << "3 home lots, 1 to 3 a yard";
+  EXPECT_NE(all.out.find("\"box\": 40,\n      \"text\": \"C:\\\\DEREZEZ\""), std::string::npos)
+      << "the default directory is the box after the last";
+}
+
+TEST_F(ManyYardsTest, AListThatCannotBeReadFailsTheRun) {
+  write_yards(1);
+  struct Case {
+    std::string list;  // empty: a file that is not there
+    std::string err;
+  };
+  const std::string missing = (scratch_ / "none.txt").string();
+  ProgramRun result = run({"--start", "2003", "--end", "2005", "--dirs-from", missing});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "closeout-report: --dirs-from " + missing + " could not be read: No such file or directory\n");
+  const std::filesystem::path file = list_file("C:\\YARD01\nC:\\\xFF\n");
+  result = run({"--start", "2003", "--end", "2005", "--dirs-from", file.string()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "closeout-report: --dirs-from " + file.string() + ": line 2 is not UTF-8 text\n");
+  result = run({"--start", "2003", "--end", "2005", "--dirs-from", scratch_.string()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("is a folder, not a list of directories"), std::string::npos);
+}
+
+// "-" reads the list from standard input.
+TEST_F(ManyYardsTest, AListOnStandardInput) {
+  write_yards(2);
+  CompileEnvironment env;
+  std::istringstream in("C:\\YARD01\n# and\nC:\\YARD02\n");
+  std::ostringstream from_input, by_dir, err;
+  const std::vector<std::string> common{"--drive", "C=" + drive_.path().string(), "--start", "2003", "--end", "2005"};
+  std::vector<std::string> args = common;
+  args.insert(args.end(), {"--dirs-from", "-"});
+  EXPECT_EQ(run_report_command(args, env, in, from_input, err), 0) << err.str();
+  args = common;
+  args.insert(args.end(), {"--dir", "C:\\YARD01", "--dir", "C:\\YARD02"});
+  EXPECT_EQ(run_report_command(args, env, by_dir, err), 0);
+  EXPECT_EQ(from_input.str(), by_dir.str());
+  EXPECT_NE(by_dir.str().find("\n" + std::string(19, ' ') + " 8\n"), std::string::npos) << "3 + 2 + 3 lots";
 }
 
 #ifdef CLOSEOUT_SAMPLE_DRIVE

@@ -1,5 +1,8 @@
 #include "cli/report_command_options.h"
 
+#include "cli/directory_list_file.h"
+
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,26 +74,27 @@ TEST(ReportCommandOptionsTest, DrivesMapLettersAndADashIsStandardOutput) {
   EXPECT_FALSE(o.output_file);
 }
 
-TEST(ReportCommandOptionsTest, SavedDirectoriesComeFirstSixteenInAll) {
+TEST(ReportCommandOptionsTest, SavedDirectoriesComeFirstAndTheCommandLineHasNoLimit) {
   Criteria criteria;
-  std::string error;
   const std::vector<std::string> saved = {"C:\\PEN2" + std::string(18, ' '), std::string(25, ' '), "PEN3"};
-  ASSERT_TRUE(fill_further_directories(saved, {"C:\\X", ""}, &criteria, &error));
+  fill_further_directories(saved, {"C:\\X", ""}, &criteria);
+  ASSERT_EQ(criteria.further_directories.size(), 16u);  // blank boxes up to the window's sixteen
   EXPECT_EQ(criteria.further_directories[0], saved[0]);
   EXPECT_EQ(criteria.further_directories[1], "PEN3");
   EXPECT_EQ(criteria.further_directories[2], "C:\\X");
   EXPECT_EQ(criteria.further_directories[3], "");
-  EXPECT_FALSE(fill_further_directories(saved, std::vector<std::string>(15, "C:\\Y"), &criteria, &error));
-  EXPECT_EQ(error, "at most 16 further directories: 2 saved and 15 --dir given");
+  fill_further_directories(saved, std::vector<std::string>(15, "C:\\Y"), &criteria);
+  ASSERT_EQ(criteria.further_directories.size(), 17u);
+  EXPECT_EQ(criteria.further_directories[16], "C:\\Y");
+
+  Args forty = {"--start", "1", "--end", "2"};
+  for (int i = 0; i < 40; ++i) forty.insert(forty.end(), {"--dir", "C:\\D" + std::to_string(i)});
+  const ReportCommandOptions o = parsed(forty);
+  ASSERT_EQ(o.criteria.further_directories.size(), 40u);
+  EXPECT_EQ(o.criteria.further_directories[39], "C:\\D39");
 }
 
 TEST(ReportCommandOptionsTest, UsageErrors) {
-  Args sixteen_dirs;
-  for (int i = 0; i < 17; ++i) {
-    sixteen_dirs.push_back("--dir");
-    sixteen_dirs.push_back("C:\\D" + std::to_string(i));
-  }
-  sixteen_dirs.insert(sixteen_dirs.end(), {"--start", "1", "--end", "2"});
   struct Case {
     Args args;
     const char* error;
@@ -104,7 +108,24 @@ TEST(ReportCommandOptionsTest, UsageErrors) {
       {{"--start", "1", "--start", "2", "--end", "2"}, "--start is given twice"},
       {{"--start", "1", "--end", "2", "--format", "xml"}, "--format is text, csv or json, not \"xml\""},
       {{"--start", "1", "--end", "2", "--drive", "CC"}, "a drive is given as LETTER=FOLDER"},
-      {sixteen_dirs, "at most 16 further directories: 17 --dir given"},
+      // Every option but --dir and --drive once: a repeated one is a slip.
+      {{"--start", "1", "--end", "2", "--lots", "--lots"}, "--lots is given twice"},
+      {{"--start", "1", "--end", "2", "--saved-directories", "--saved-directories"},
+       "--saved-directories is given twice"},
+      {{"--definitions", "--definitions"}, "--definitions is given twice"},
+      {{"--start", "1", "--end", "2", "--strict", "--strict"}, "--strict is given twice"},
+      {{"--start", "1", "--end", "2", "--dirs-from", "a", "--dirs-from=b"}, "--dirs-from is given twice"},
+      {{"--start", "1", "--end", "2", "--format", "csv", "--format", "csv"}, "--format is given twice"},
+      {{"--start", "1", "--end", "2", "--output", "a", "--output", "a"}, "--output is given twice"},
+      {{"--definitions", "--bogus"}, "unknown option --bogus"},
+      {{"--definitions", "--format", "xml"}, "--format is text, csv or json, not \"xml\""},
+      {{"--definitions", "--start", "x"}, "--start is a year in digits"},
+      // A year is digits; the trimming the window does comes first.
+      {{"--start", "2014.5", "--end", "2023"}, "--start is a year in digits (2014, or 14 for 2014), not \"2014.5\""},
+      {{"--start", "abc", "--end", "2023"}, "--start is a year in digits (2014, or 14 for 2014), not \"abc\""},
+      {{"--start", "2014", "--end", " 20 23"}, "--end is a year in digits"},
+      {{"--start", "2014", "--end", "-2023"}, "--end is a year in digits"},
+      {{"--start", "2014", "--end", "２０２３"}, "--end is a year in digits"},  // full-width digits
       {{"--start", "1", "--end", "2", "--drive", "d=/a", "--drive", "D=/b"}, "--drive D is given twice"},
       {{"--start", "1", "--end", "2", "--by", "weight"},
        "--by is year, month, gender, in-weight, age, breed, facility, origin, directory or thirds, not \"weight\""},
@@ -130,6 +151,58 @@ TEST(ReportCommandOptionsTest, ABreakdownByAnyKeyTheLotListAndTheDefinitions) {
   EXPECT_FALSE(plain.lots);
   EXPECT_TRUE(parsed({"--lots", "--start", "1", "--end", "2"}).lots);
   EXPECT_TRUE(parsed({"--definitions"}).definitions);
+  // --definitions reads the other options as a report does; no years needed.
+  const ReportCommandOptions definitions = parsed({"--definitions", "--format", "json", "--output", "d.json"});
+  EXPECT_EQ(definitions.format, OutputFormat::json);
+  EXPECT_EQ(definitions.output_file, "d.json");
+}
+
+TEST(ReportCommandOptionsTest, YearsOfDigitsAnySpacesAroundThemAndEmptyStayAsTheyWere) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1", "1"}, {"80", "80"}, {" 5 ", "5"}, {"123", "123"}, {"12345", "12345"}, {"   ", ""}, {"0", "0"}};
+  for (const auto& [given, completed] : cases) {
+    EXPECT_EQ(parsed({"--start", given, "--end", "2023"}).criteria.start_year, completed) << given;
+  }
+}
+
+TEST(ReportCommandOptionsTest, StrictVersionAndTheDirectoryList) {
+  const ReportCommandOptions o = parsed({"--start", "1", "--end", "2", "--strict", "--dirs-from", "yards.txt"});
+  EXPECT_TRUE(o.strict);
+  EXPECT_EQ(o.directory_list, "yards.txt");
+  EXPECT_FALSE(parsed({"--start", "1", "--end", "2"}).strict);
+  EXPECT_TRUE(parsed({"--version"}).version);
+  EXPECT_TRUE(parsed({"--version", "--bogus"}).version);  // as --help: nothing more is read
+}
+
+TEST(DirectoryListFileTest, OneDirectoryALineCommentsAndBlankLinesLeftOut) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> directories;
+  };
+  const Case cases[] = {
+      {"C:\\A\nC:\\B\n", {"C:\\A", "C:\\B"}},
+      {"C:\\A\r\nC:\\B", {"C:\\A", "C:\\B"}},  // CR LF, no newline at the end
+      {"\xEF\xBB\xBF" "C:\\A\n", {"C:\\A"}},  // a byte order mark is not part of the first line
+      {"# the clients\n\n   \n\t\n  # Smith\nPEN2\n  D:\\YARD  \n", {"PEN2", "  D:\\YARD  "}},
+      {"C:\\PE\xC3\x91" "A\n", {"C:\\PE\xC3\x91" "A"}},  // UTF-8 kept as it is
+      {"C:\\A#1\n", {"C:\\A#1"}},  // # only starts a comment at the start of a line
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> directories;
+    EXPECT_TRUE(parse_directory_list(c.text, &directories).ok()) << c.text;
+    EXPECT_EQ(directories, c.directories) << c.text;
+  }
+  const std::pair<std::string, std::string> not_text[] = {
+      {"C:\\A\nC:\\\xD1" "A\n", "line 2 is not UTF-8 text"},  // Windows-1252, not UTF-8
+      {std::string("C:\\A\0B", 6), "line 1 is not UTF-8 text"},
+      {"\xC0\xAF\n", "line 1 is not UTF-8 text"}};  // an overlong "/"
+  for (const auto& [text, error] : not_text) {
+    std::vector<std::string> directories;
+    const Status status = parse_directory_list(text, &directories);
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(status.message(), error);
+  }
 }
 
 TEST(ReportCommandOptionsTest, HelpNeedsNothingElseAndNamesEveryOption) {
@@ -139,7 +212,8 @@ TEST(ReportCommandOptionsTest, HelpNeedsNothingElseAndNamesEveryOption) {
   for (const char* option : {"--start", "--end", "--origin", "--facility", "--age", "--gender", "--in-weight",
                              "--month", "--ref-feed", "--breed", "--roughage", "--default-dir", "--dir", "--drive",
                              "--saved-directories", "--format", "--output", "-h,", "--help", "--by", "--lots",
-                             "--definitions", "--spread", "--checks", "--exclude-flagged", "--check"}) {
+                             "--definitions", "--dirs-from", "--strict", "--version", "--spread", "--checks",
+                             "--exclude-flagged", "--check"}) {
     EXPECT_NE(usage.find(std::string(" ") + option + " "), std::string::npos) << option;
   }
   for (GroupKey key : kGroupKeys) EXPECT_NE(usage.find(group_key_name(key)), std::string::npos);
@@ -147,7 +221,29 @@ TEST(ReportCommandOptionsTest, HelpNeedsNothingElseAndNamesEveryOption) {
   const std::size_t breakdowns = usage.find("Breakdowns and lots");
   std::istringstream lines(usage.substr(breakdowns, usage.find("Output:") - breakdowns));
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 78u) << line;
-  for (const char* status : {"  0  ", "  1  ", "  2  ", "  3  "}) EXPECT_NE(usage.find(status), std::string::npos);
+  for (const char* status : {"  0  ", "  1  ", "  2  ", "  3  ", "  4  "}) {
+    EXPECT_NE(usage.find(status), std::string::npos);
+  }
+  std::istringstream all_lines(usage);
+  for (std::string line; std::getline(all_lines, line);) EXPECT_LE(line.size(), 78u) << line;
+}
+
+// The manual names every option --help does, as roff writes it ("\-\-dir"),
+// and quotes no empty argument: `.B \-\-dir ""` printed "--dir is a blank box".
+TEST(ReportCommandOptionsTest, TheManualNamesEveryOption) {
+  std::ifstream file(CLOSEOUT_MAN_PAGE);
+  ASSERT_TRUE(file) << CLOSEOUT_MAN_PAGE;
+  std::stringstream manual;
+  manual << file.rdbuf();
+  const std::vector<std::string> names = report_command_option_names();
+  EXPECT_GE(names.size(), 20u);
+  for (const std::string& name : names) {
+    std::string roff;
+    for (char c : name) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+    EXPECT_NE(manual.str().find(roff), std::string::npos) << name << " is not in the manual";
+  }
+  EXPECT_EQ(manual.str().find("\"\""), std::string::npos) << "an empty roff argument";
+  EXPECT_NE(manual.str().find(".SH EXAMPLES"), std::string::npos);
 }
 
 }  // namespace

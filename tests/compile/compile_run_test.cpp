@@ -226,6 +226,55 @@ TEST_F(CompileRunTest, FilesAreOpenedOnlyWhenTheirStepIsReached) {
   EXPECT_EQ(result.directories[0].reason, NotReadReason::could_not_be_read);
 }
 
+// A file cut short is read up to its last whole record, as it always was,
+// and noted: for each file the run read, of the directories it read whole.
+TEST_F(CompileRunTest, DataFilesEndingInAPartialRecordAreNoted) {
+  DataDirectoryFiles home;
+  home.market = {sale("LOT0", 99, 1200)};
+  write_lots("DEREZEZ", 2, home);
+  const auto add_bytes = [&](const std::string& file, std::uintmax_t bytes) {
+    const std::filesystem::path path = drive_.path() / path_from_utf8(file);
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) + bytes);
+  };
+  add_bytes("DEREZEZ/lotfile.ybx", 10);
+  add_bytes("DEREZEZ/market.ybx", kMarketRecordLength - 1);
+  DataDirectoryFiles old;  // its lots lie outside the years: its vet file is never read
+  old.lots = {closed_lot("OLD", "01/01/1990")};
+  old.vet = {TreatmentRecord{}};
+  test_support::write_data_directory(drive_.path() / "OLD", old);
+  add_bytes("OLD/veteri.nfv", 1);
+  DataDirectoryFiles huge;  // not read: nothing of it is noted
+  huge.lots = {closed_lot("X")};
+  huge.lots[0].gain = 3e38f;
+  huge.lots.push_back(huge.lots[0]);
+  test_support::write_data_directory(drive_.path() / "HUGE", huge);
+  add_bytes("HUGE/lotfile.ybx", 1);
+  criteria_.further_directories[1] = "c:\\old";
+  criteria_.further_directories[0] = "C:\\HUGE";
+
+  const CompileResult result = run();
+  EXPECT_EQ(result.totals.head_in, 200);
+  EXPECT_EQ(result.totals.market_head, 99);
+  const std::vector<std::string> noted = {
+      "C:\\DEREZEZ\\LOTFILE.YBX ends in a partial record; the 2 whole records before it were read",
+      "C:\\DEREZEZ\\MARKET.YBX ends in a partial record; the 1 whole record before it was read"};
+  EXPECT_EQ(result.partial_records, noted);
+  EXPECT_EQ(result.notices, (std::vector<std::string>{"Note: " + noted[0], "Note: " + noted[1]}));
+  EXPECT_EQ(result.directories[2].reason, NotReadReason::figures_out_of_range);
+}
+
+TEST_F(CompileRunTest, AFileWhereAFolderShouldBeIsNotAFolder) {
+  write_lots("DEREZEZ", 1);
+  record_writer::write_bytes(drive_.path() / "NOTES.TXT", std::vector<std::uint8_t>{'x'});
+  criteria_.further_directories[1] = "C:\\NOTES.TXT";
+  criteria_.further_directories[0] = "C:\\NOTES.TXT\\PEN";
+  const CompileResult result = run();
+  ASSERT_EQ(result.directories.size(), 3u);
+  EXPECT_EQ(result.directories[1].reason, NotReadReason::not_a_folder);
+  EXPECT_EQ(result.directories[2].reason, NotReadReason::not_a_folder);
+  EXPECT_EQ(not_read_text(result.directories[1]), "Not read: C:\\NOTES.TXT (is a file, not a folder)");
+}
+
 TEST_F(CompileRunTest, AFilterThatLeavesNoLotEndsTheDirectory) {
   write_lots("DEREZEZ", 2);  // steers only
   fs_.fail_open(kVetFileName);

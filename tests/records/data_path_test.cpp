@@ -116,7 +116,6 @@ TEST_F(DataPathTest, UnresolvableTextsAreNotFoundWithTheReason) {
       {"E:\\DATA", "drive E:"},
       {"M:\\DATA", "unplugged is not a directory"},
       {"C:\\NOWHERE", "no folder NOWHERE"},
-      {"C:\\DEREZEZ\\LOTFILE.YBX", "no folder LOTFILE.YBX"},  // a file, not a folder
       {"\\PEN2\\DEEPER", "no folder DEEPER"},
   };
   for (const Case& c : cases) {
@@ -126,6 +125,14 @@ TEST_F(DataPathTest, UnresolvableTextsAreNotFoundWithTheReason) {
     EXPECT_EQ(status.code(), Status::Code::not_found) << c.text;
     EXPECT_NE(status.message().find(c.reason), std::string::npos) << status.message();
     EXPECT_NE(status.message().find(c.text), std::string::npos) << status.message();
+  }
+  // A file where a folder should be is told apart from nothing there.
+  for (const char* file : {"C:\\DEREZEZ\\LOTFILE.YBX", "C:\\DEREZEZ\\lotfile.ybx\\PEN"}) {
+    CurrentDirectory out;
+    const Status status = resolve_directory(real_file_system(), file, on_c(c_), drives_, &out);
+    EXPECT_EQ(status.code(), Status::Code::invalid_argument) << file;
+    EXPECT_EQ(status.message().rfind("directory " + std::string(file) + " is a file, not a folder: ", 0), 0u)
+        << status.message();
   }
   test_support::FaultyFileSystem unreadable;
   unreadable.fail_list(c_);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -59,6 +60,21 @@ TEST(ToolsTest, AnswerHelpAndWriteNoFolderNamedForIt) {
   }
   EXPECT_FALSE(std::filesystem::exists(scratch.path() / "--help"));
   EXPECT_FALSE(std::filesystem::exists(scratch.path() / "-h"));
+}
+
+// Every program says its version, the build's, and writes nothing for it.
+TEST(ToolsTest, AnswerVersion) {
+  test_support::TempDir scratch;
+  const std::pair<const char*, const char*> programs[] = {
+      {CLOSEOUT_SAMPLE_PROGRAM, "closeout-sample"},
+      {CLOSEOUT_LARGE_OPERATION_PROGRAM, "closeout-large-operation"},
+      {CLOSEOUT_EMBLEM_ICONS_PROGRAM, "closeout-emblem-icons"}};
+  for (const auto& [program, name] : programs) {
+    const ProgramRun run = run_tool(program, {"--version"}, scratch.path());
+    EXPECT_EQ(run.status, 0) << program;
+    EXPECT_EQ(run.out, std::string(name) + " " CLOSEOUT_VERSION "\n");
+  }
+  EXPECT_FALSE(std::filesystem::exists(scratch.path() / "--version"));
 }
 
 TEST(ToolsTest, TheSampleToolRefusesAFolderWithYardkeepDataUnlessForced) {

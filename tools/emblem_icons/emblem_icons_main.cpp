@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include "tools/emblem_icons/emblem_icons.h"
 
@@ -26,8 +27,12 @@ bool write(const std::filesystem::path& file, const std::vector<std::uint8_t>& b
 
 int main(int argc, char** argv) {
   using namespace closeout::emblem_icons;
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::cout << "closeout-emblem-icons " << CLOSEOUT_VERSION << '\n';
+    return 0;
+  }
   if (argc != 3) {
-    std::cerr << "usage: closeout-emblem-icons PATTERN.pbm FOLDER\n";
+    std::cerr << "usage: closeout-emblem-icons PATTERN.pbm FOLDER | --version\n";
     return 2;
   }
   std::ifstream in(argv[1], std::ios::binary);

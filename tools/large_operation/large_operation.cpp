@@ -57,6 +57,25 @@ std::vector<YardShape> large_operation_shapes(std::uint64_t seed) {
   return shapes;
 }
 
+std::vector<YardShape> many_yards_shapes(int yards, std::uint64_t seed) {
+  std::vector<YardShape> shapes(1 + static_cast<std::size_t>(yards));
+  shapes[0].folder = "DEREZEZ";
+  shapes[0].lots_per_year = 10;
+  shapes[0].first_year = 2019;
+  for (int n = 1; n <= yards; ++n) {
+    YardShape& yard = shapes[static_cast<std::size_t>(n)];
+    yard.folder = "YARD" + std::string(n < 100 ? "0" : "") + yard_number(n);
+    yard.lot_prefix = std::string(1, static_cast<char>('A' + n % 26));
+    yard.first_year = 2019;
+    yard.lots_per_year = 10 + (n * 37) % 40;
+    yard.wet_distillers = n % 2 == 0;
+    yard.feeding_interval_days = 3 + n % 5;
+  }
+  shapes[static_cast<std::size_t>(yards / 2)].lots_per_year = 500;
+  for (std::size_t i = 0; i < shapes.size(); ++i) shapes[i].seed = seed * 1000 + i;
+  return shapes;
+}
+
 std::vector<std::string> further_directory_texts() {
   std::vector<std::string> texts;
   for (int n = 1; n <= kFurtherYards; ++n) texts.push_back("C:\\YARD" + yard_number(n));

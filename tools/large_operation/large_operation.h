@@ -24,6 +24,12 @@ inline constexpr std::uint64_t kDefaultSeed = 20040101;
 // The seventeen yards, the default directory first.
 std::vector<YardShape> large_operation_shapes(std::uint64_t seed);
 
+// A consultant's many client yards: a small DEREZEZ, then YARD001 ..
+// YARDnnn of five years each, of many sizes; the largest (the middle one)
+// holds ten times the lots of the others, so that a run's memory can be
+// told from that of its largest yard.
+std::vector<YardShape> many_yards_shapes(int yards, std::uint64_t seed);
+
 // The further directories as the criteria window's boxes hold them
 // ("C:\YARD01" ...), in box order Text2(0) to Text2(15).
 std::vector<std::string> further_directory_texts();

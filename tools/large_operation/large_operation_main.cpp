@@ -20,6 +20,7 @@ what each yard holds. The same seed writes the same operation.
   --seed N    the seed of the operation's random shapes (default 20040101)
   --force     write even where FOLDER already holds Yardkeep data (its
               files are replaced)
+  --version   show the version
   -h, --help  show this text
 
 Exit status: 0 written; 1 a failure, or FOLDER holds data and no --force;
