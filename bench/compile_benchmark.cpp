@@ -2,11 +2,12 @@
 // reference feed, over all seventeen directories, against reading every
 // data file's bytes once with cat, alternating in one run after a warm-up;
 // prints the ratio and the compile's peak memory. In the same rounds it
-// times the compile with a breakdown by year and with the lot list, each
-// against the plain compile. Then times the compile of the sample
-// operation, and the compile of a hundred yards from a --dirs-from list: its
-// time against reading their files, its peak memory against that of its
-// largest yard alone. Writes the operations first when they are missing.
+// times the compile with a breakdown by year, by thirds, and with the lot
+// list as text and as JSON, each against the plain compile. Then times the
+// compile of the sample operation, and the compile of a hundred yards from a
+// --dirs-from list: its time against reading their files, its peak memory
+// against that of its largest yard alone. Writes the operations first when
+// they are missing.
 //
 //   closeout-bench [--data FOLDER] [--sample FOLDER] [--runs N]
 
@@ -37,6 +38,8 @@ namespace fs = std::filesystem;
 
 constexpr double kTargetRatio = 1.5;
 constexpr double kAnalysisTargetRatio = 1.2;  // a breakdown or the lot list against the plain compile
+constexpr double kJsonLotsTargetRatio = 1.3;  // the lot list as JSON against the plain compile
+constexpr double kAnalysisMemoryMib = 64;     // the JSON lot list and the thirds at most
 constexpr double kMemoryAllowanceMib = 64;
 constexpr double kSampleTargetSeconds = 0.1;
 constexpr int kManyYards = 100;
@@ -189,20 +192,30 @@ void benchmark_large_operation(const Options& options) {
   by_year.insert(by_year.end(), {"--by", "year"});
   std::vector<std::string> lots = compile;
   lots.push_back("--lots");
+  std::vector<std::string> json_lots = lots;
+  json_lots.insert(json_lots.end(), {"--format", "json"});
+  std::vector<std::string> thirds = compile;
+  thirds.insert(thirds.end(), {"--by", "thirds"});
 
   expect_report(compile);  // also the compile's warm-up
   checked(cat);            // and the reading's
   checked(by_year);
   checked(lots);
+  checked(json_lots);
+  checked(thirds);
   Series reading;
   Series compiling;
   Series breaking_down;
   Series listing;
+  Series listing_json;
+  Series ranking;
   for (int i = 0; i < options.runs; ++i) {
     reading.runs.push_back(checked(cat));
     compiling.runs.push_back(checked(compile));
     breaking_down.runs.push_back(checked(by_year));
     listing.runs.push_back(checked(lots));
+    listing_json.runs.push_back(checked(json_lots));
+    ranking.runs.push_back(checked(thirds));
   }
   print_series("Reading every data file once (cat > /dev/null, " + std::to_string(options.runs) + " runs)", reading);
   print_series("Full compile, reference feed corn, 17 directories (" + std::to_string(options.runs) + " runs)",
@@ -219,14 +232,32 @@ void benchmark_large_operation(const Options& options) {
   const std::string rounds = " (" + std::to_string(options.runs) + " runs, in the same rounds)";
   print_series("Compile with --by year" + rounds, breaking_down);
   print_series("Compile with --lots, the lot list as text" + rounds, listing);
-  for (const auto& [what, series] : {std::pair<const char*, const Series*>{"--by year", &breaking_down},
-                                     std::pair<const char*, const Series*>{"--lots", &listing}}) {
-    const double against_plain = series->median_wall() / compiling.median_wall();
-    std::cout << "Ratio " << what << " / plain compile: " << fixed(against_plain, 2) << " (medians), "
-              << fixed(series->best_wall() / compiling.best_wall(), 2) << " (best runs), processor time "
-              << fixed(series->median_cpu() / compiling.median_cpu(), 2) << "; target at most "
-              << fixed(kAnalysisTargetRatio, 1) << ": " << verdict(against_plain <= kAnalysisTargetRatio)
-              << "; peak memory " << fixed(static_cast<double>(series->peak_kib()) / 1024.0, 1) << " MiB\n";
+  print_series("Compile with --lots --format json" + rounds, listing_json);
+  print_series("Compile with --by thirds" + rounds, ranking);
+  struct Measured {
+    const char* what;
+    const Series* series;
+    double target_ratio;  // 0: none
+    bool memory_target;
+  };
+  for (const Measured& m : {Measured{"--by year", &breaking_down, kAnalysisTargetRatio, false},
+                            Measured{"--lots", &listing, kAnalysisTargetRatio, false},
+                            Measured{"--lots --format json", &listing_json, kJsonLotsTargetRatio, true},
+                            Measured{"--by thirds", &ranking, 0, true}}) {
+    const double against_plain = m.series->median_wall() / compiling.median_wall();
+    const double peak_mib = static_cast<double>(m.series->peak_kib()) / 1024.0;
+    std::cout << "Ratio " << m.what << " / plain compile: " << fixed(against_plain, 2) << " (medians), "
+              << fixed(m.series->best_wall() / compiling.best_wall(), 2) << " (best runs), processor time "
+              << fixed(m.series->median_cpu() / compiling.median_cpu(), 2);
+    if (m.target_ratio > 0) {
+      std::cout << "; target at most " << fixed(m.target_ratio, 1) << ": " << verdict(against_plain <= m.target_ratio);
+    }
+    std::cout << "; peak memory " << fixed(peak_mib, 1) << " MiB";
+    if (m.memory_target) {
+      std::cout << " (target below " << fixed(kAnalysisMemoryMib, 0)
+                << " MiB: " << verdict(peak_mib < kAnalysisMemoryMib) << ")";
+    }
+    std::cout << '\n';
   }
 }
 

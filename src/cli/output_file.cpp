@@ -18,23 +18,40 @@ std::filesystem::path where(const std::filesystem::path& path) {
 
 }  // namespace
 
-Status replace_file(const std::filesystem::path& file, std::string_view text) {
+Status replace_file(const std::filesystem::path& file, const TextWriter& write_text) {
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
   static std::atomic<unsigned> counter{0};
   const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
   const std::filesystem::path temp =
       folder / ("." + file.filename().string() + "." + std::to_string(stamp) + "-" + std::to_string(counter++));
-  auto failed = [&](const std::string& what, const std::error_code& reason) {
+  const auto remove_temp = [&] {
     std::error_code ignored;
     std::filesystem::remove(temp, ignored);
+  };
+  auto failed = [&](const std::string& what, const std::error_code& reason) {
+    remove_temp();
     return Status::IoError("cannot " + what + " " + file.string() + ": " + reason.message());
   };
+  bool written = false;
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out) return failed("write", std::error_code(errno, std::generic_category()));
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    try {
+      write_text([&](std::string_view piece) {
+        written = written || !piece.empty();
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+      });
+    } catch (...) {
+      out.close();
+      remove_temp();
+      throw;
+    }
     out.close();
     if (!out) return failed("write", std::error_code(errno, std::generic_category()));
+  }
+  if (!written) {
+    remove_temp();
+    return Status::Ok();
   }
   std::error_code error;
   std::filesystem::rename(temp, file, error);

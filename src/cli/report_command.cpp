@@ -1,7 +1,9 @@
 #include "cli/report_command.h"
 
 #include <exception>
+#include <functional>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "cli/directory_list_file.h"
@@ -19,6 +21,7 @@
 #include "report/json_renderer.h"
 #include "report/json_writer.h"
 #include "report/report_layout.h"
+#include "report/table_only_renderer.h"
 #include "report/text_renderer.h"
 
 namespace closeout {
@@ -26,21 +29,8 @@ namespace {
 
 constexpr const char* kProgram = "closeout-report: ";
 
-// Tables instead of the report page: the heading, then the tables.
-bool tables_asked(const ReportCommandOptions& options) { return options.by || options.lots || options.spread; }
-
-// What goes to standard output or the --output file; empty when the
-// outcome prints nothing in this format.
-std::string rendered(const CompileResult& result, const ReportCommandOptions& options) {
-  const OutputFormat format = options.format;
-  if (tables_asked(options)) {
-    // A run that came to no report prints what the report prints.
-    if (format == OutputFormat::json) return render_analysis_json(result, options.by, options.lots);
-    if (result.outcome == RunOutcome::report && format == OutputFormat::csv) {
-      return render_analysis_csv(result, options.by, options.lots);
-    }
-    if (result.outcome == RunOutcome::report) return render_analysis_text(result, options.by, options.lots, '.');
-  }
+// The report as one text; empty when the outcome prints nothing in this format.
+std::string rendered_report(const CompileResult& result, OutputFormat format) {
   switch (format) {
     case OutputFormat::json: return render_json(result);
     case OutputFormat::csv:
@@ -55,6 +45,44 @@ std::string rendered(const CompileResult& result, const ReportCommandOptions& op
     return text;
   }
   return result.outcome == RunOutcome::no_lots ? result.message + "\n" : "";
+}
+
+// Tables instead of the report page: the heading, then the tables.
+bool tables_asked(const ReportCommandOptions& options) { return options.by || options.lots || options.spread; }
+
+// What goes to standard output or the --output file, handed to `write` in
+// pieces: a lot list can be many megabytes and is never whole in memory.
+void write_rendered(const CompileResult& result, const ReportCommandOptions& options,
+                    const std::function<void(std::string_view)>& write) {
+  const OutputFormat format = options.format;
+  const bool report = result.outcome == RunOutcome::report;
+  if (options.table_only) {
+    // Without a report there is no table; the message goes to standard error.
+    if (!report) return;
+    AnalysisTable table = table_asked_for(result, options.by, options.lots, options.lot_choice);
+    if (format == OutputFormat::csv) {
+      write_table_only_csv(table, write);
+    } else {
+      write_table_only_text(std::move(table), write);
+    }
+    return;
+  }
+  if (tables_asked(options)) {
+    // A run that came to no report prints what the report prints.
+    if (format == OutputFormat::json) {
+      write_analysis_json_pieces(result, options.by, options.lots, options.lot_choice, write);
+      return;
+    }
+    if (report && format == OutputFormat::csv) {
+      write(render_analysis_csv(result, options.by, options.lots, options.lot_choice));
+      return;
+    }
+    if (report) {
+      write_analysis_text_pieces(result, options.by, options.lots, '.', write, options.lot_choice);
+      return;
+    }
+  }
+  write(rendered_report(result, format));
 }
 
 // What did not stop the run: year warnings, directories not read (the
@@ -115,17 +143,18 @@ int usage_error(const std::string& message, bool with_usage, bool json, std::ost
   return kExitUsage;
 }
 
-// Writes `text` to standard output or the --output file; false, told on
-// standard error, when it could not be written.
-bool deliver(const std::string& text, const ReportCommandOptions& options, std::ostream& out, std::ostream& err) {
-  if (text.empty()) return true;
+// Writes what `write_text` hands over to standard output or the --output
+// file; false, told on standard error, when it could not be written.
+bool deliver(const TextWriter& write_text, const ReportCommandOptions& options, std::ostream& out,
+             std::ostream& err) {
   if (options.output_file) {
-    const Status written = replace_file(path_from_utf8(*options.output_file), text);
+    // A file is replaced whole or not at all.
+    const Status written = replace_file(path_from_utf8(*options.output_file), write_text);
     if (!written.ok()) err << kProgram << written.message() << '\n';
     return written.ok();
   }
-  out << text << std::flush;
-  if (!out) err << kProgram << "the report could not be written to standard output\n";
+  write_text([&](std::string_view piece) { out.write(piece.data(), static_cast<std::streamsize>(piece.size())); });
+  if (!(out << std::flush)) err << kProgram << "the report could not be written to standard output\n";
   return static_cast<bool>(out);
 }
 
@@ -179,7 +208,9 @@ int run(const std::vector<std::string>& args, CompileEnvironment env, std::istre
     return kExitReport;
   }
   if (options.definitions) {
-    return deliver(definitions(options.format), options, out, err) ? kExitReport : kExitFailure;
+    const std::string text = definitions(options.format);
+    const auto write_text = [&](const std::function<void(std::string_view)>& write) { write(text); };
+    return deliver(write_text, options, out, err) ? kExitReport : kExitFailure;
   }
   env.drives = options.drives;
   if (!fill_directories(&options, env, in, err)) return kExitFailure;
@@ -201,24 +232,18 @@ int run(const std::vector<std::string>& args, CompileEnvironment env, std::istre
   tell_problems(result, err);
   // The no-lots line printed as the text report is not told twice.
   const bool message_printed = result.outcome == RunOutcome::no_lots && options.format == OutputFormat::text &&
-                               !options.output_file;
+                               !options.output_file && !options.table_only;
   if (result.outcome != RunOutcome::report && !message_printed) err << result.message << '\n';
 
-  // A lot list can be many megabytes: to standard output it goes in pieces
-  // as they are made, never whole in memory.
-  const bool in_pieces = tables_asked(options) && options.format == OutputFormat::text &&
-                         result.outcome == RunOutcome::report && !options.output_file;
-  if (in_pieces) {
-    write_analysis_text_pieces(result, options.by, options.lots, '.', [&](std::string_view piece) {
-      out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
-    });
-    if (!(out << std::flush)) {
-      err << kProgram << "the report could not be written to standard output\n";
-      return kExitFailure;
-    }
-    return exit_status(result, options.strict);
+  // The breakdown's note, which a table alone leaves out.
+  if (options.table_only && options.by && result.outcome == RunOutcome::report &&
+      !group_key_note(*options.by).empty()) {
+    err << breakdown_note(*options.by) << '\n';
   }
-  if (!deliver(rendered(result, options), options, out, err)) return kExitFailure;
+  const auto write_text = [&](const std::function<void(std::string_view)>& write) {
+    write_rendered(result, options, write);
+  };
+  if (!deliver(write_text, options, out, err)) return kExitFailure;
   return exit_status(result, options.strict);
 }
 

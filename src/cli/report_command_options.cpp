@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -157,6 +158,86 @@ std::string checks_help() {
   return text + "\n(market_weight's LOW \"purchase\": the lot's own purchase\nweight)";
 }
 
+// The lot list's choices and the table alone.
+
+bool take_table_only(const std::string&, ParseState* state, std::string*) {
+  state->options->table_only = true;
+  return true;
+}
+
+bool choose_sort(const std::string& value, ParseState* state, std::string* error) {
+  const bool descending = !value.empty() && value[0] == '-';
+  const std::string key = descending ? value.substr(1) : value;
+  const std::optional<FigureId> id = figure_with_key(key);
+  if (!id) {
+    *error = "--sort is a figure id, with \"-\" before it for the highest first, not \"" + value +
+             "\"; the ids are " + listed_figure_keys();
+    return false;
+  }
+  state->options->lot_choice.sort_by = id;
+  state->options->lot_choice.descending = descending;
+  return true;
+}
+
+bool choose_columns(const std::string& value, ParseState* state, std::string* error) {
+  std::vector<FigureId>& figures = state->options->lot_choice.figures;
+  std::size_t begin = 0;
+  for (;;) {
+    const std::size_t comma = value.find(',', begin);
+    std::string key = value.substr(begin, comma == std::string::npos ? std::string::npos : comma - begin);
+    key.erase(0, key.find_first_not_of(' '));
+    key.erase(key.find_last_not_of(' ') + 1);
+    const std::optional<FigureId> id = figure_with_key(key);
+    if (!id) {
+      *error = "--columns names figure ids, not \"" + key + "\"; the ids are " + listed_figure_keys();
+      return false;
+    }
+    if (std::find(figures.begin(), figures.end(), *id) != figures.end()) {
+      *error = "--columns names " + key + " twice";
+      return false;
+    }
+    figures.push_back(*id);
+    if (comma == std::string::npos) return true;
+    begin = comma + 1;
+  }
+}
+
+bool choose_top(const std::string& value, ParseState* state, std::string* error) {
+  const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+  const std::size_t significant = digits ? value.find_first_not_of('0') : 0;
+  if (!digits || significant == std::string::npos) {
+    *error = "--top is a whole number of lots, 1 or more, not \"" + value + "\"";
+    return false;
+  }
+  // More lots than any run has: the whole list.
+  const std::string number = value.substr(significant);
+  state->options->lot_choice.top = number.size() > 18 ? SIZE_MAX : std::stoull(number);
+  return true;
+}
+
+// Choices that only a lot list or a table of a text or CSV format can take.
+bool check_table_choices(const ReportCommandOptions& options, std::string* error) {
+  const LotListChoice& choice = options.lot_choice;
+  for (const auto& [given, name] : {std::pair<bool, const char*>{choice.sort_by.has_value(), "--sort"},
+                                    {!choice.figures.empty(), "--columns"},
+                                    {choice.top.has_value(), "--top"}}) {
+    if (given && !options.lots) {
+      *error = std::string(name) + " orders and cuts the lot list: give --lots too";
+      return false;
+    }
+  }
+  if (!options.table_only) return true;
+  if (options.format == OutputFormat::json) {
+    *error = "--table-only is for --format text or csv: a JSON document holds each table as a member already";
+    return false;
+  }
+  if (options.by && options.lots) {
+    *error = "--table-only prints one table: --by or --lots, not both";
+    return false;
+  }
+  return true;
+}
+
 std::string joined_lines(const std::vector<std::string>& lines) {
   std::string text;
   for (std::size_t i = 0; i < lines.size(); ++i) text += (i == 0 ? "" : "\n") + lines[i];
@@ -248,6 +329,26 @@ const std::vector<CommandOption>& command_options() {
              "other lots",
              exclude_flagged),
         {"--check", {}, "NAME=RANGE", true, Section::tables, checks_help(), nullptr, change_check},
+        // The lot list's choices and the table alone.
+        {"--sort", {}, "FIGURE_ID", false, Section::tables,
+         "the lot list by a figure, lowest first; -FIGURE_ID for\n"
+         "the highest first. Lots whose figure is n/a come last\n"
+         "either way; ties keep the order the lots were added.\n"
+         "FIGURE_ID is a figure's \"id\" in the JSON output, such\n"
+         "as return_per_head; an unknown one lists them all",
+         nullptr, choose_sort},
+        {"--columns", {}, "ID,ID,...", false, Section::tables,
+         "the lot list's figure columns, in this order, by their\n"
+         "ids as for --sort; the lot's own columns stay",
+         nullptr, choose_columns},
+        {"--top", {}, "N", false, Section::tables, "only the first N lots of the lot list (N 1 or more)", nullptr,
+         choose_top},
+        flag("--table-only", Section::tables,
+             "text or CSV: the table asked for alone (--by, --lots,\n"
+             "or else the report's figures as Figure and Value), one\n"
+             "header row, for a script to load; notes and directories\n"
+             "not read go to standard error only",
+             take_table_only),
         flag("--definitions", Section::tables,
              "what every figure is, its formula in words, then exit;\n"
              "as CSV or JSON (--format) with each figure's id",
@@ -370,12 +471,17 @@ bool parse_report_command(const std::vector<std::string>& args, ReportCommandOpt
     }
   }
   if (!years_are_digits(options->criteria, error)) return false;
+  if (!check_table_choices(*options, error)) return false;
   if (options->definitions) return true;
   // As the window completes a year box when the focus leaves it.
   options->criteria.start_year = complete_year(options->criteria.start_year).text;
   options->criteria.end_year = complete_year(options->criteria.end_year).text;
   if (options->trend && options->by != GroupKey::year) {
     *error = "--trend needs --by year";
+    return false;
+  }
+  if (options->table_only && (options->spread || options->checks)) {
+    *error = "--table-only prints one table: not with --spread or --checks, which add tables of their own";
     return false;
   }
   fill_further_directories({}, options->directories, &options->criteria);
@@ -431,7 +537,8 @@ Exit status:
      or written
   2  a usage error: an unknown or repeated option, a missing value, a year
      that is not digits, a choice box that names no choice, a --by that
-     names no key, an output file that is a data file
+     names no key, a --sort or --columns that names no figure, an output
+     file that is a data file
   3  no lots fit the criteria (text and CSV print the message, JSON the
      whole result)
   4  with --strict, instead of 0: a directory was not read, a year was

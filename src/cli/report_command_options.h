@@ -10,6 +10,7 @@
 #include "compile/group_key.h"
 #include "compile/lot_checks.h"
 #include "records/data_path.h"
+#include "report/lot_list_choice.h"
 
 namespace closeout {
 
@@ -29,6 +30,9 @@ struct ReportCommandOptions {
   std::optional<GroupKey> by;                // a breakdown of the included lots
   bool lots = false;                         // the lot list
   bool strict = false;                       // exit 4 when anything was not read or a notice was given
+  // The lot list's order, length and figures; the one table alone.
+  LotListChoice lot_choice;
+  bool table_only = false;
   // The spread of the lots' figures and the checks of their closeouts.
   bool spread = false;                       // a table per figure of kSpreadFigures
   bool trend = false;                        // by year: the five years before each year, pooled

@@ -68,14 +68,15 @@ AnalysisAccumulator::AnalysisAccumulator(const AnalysisRequest& request, double 
     find_facility_ = find_facility_ || key == GroupKey::facility;
   }
   spread_ = request.spread;
-  keep_lots_ = request.lots || thirds_ || spread_ || request.checks;
+  keep_lots_ = request.lots || spread_ || request.checks;
   describe_lots_ = request.lots || request.checks;
   find_facility_ = find_facility_ || request.lots;
 }
 
 void AnalysisAccumulator::roll_back(Checkpoint checkpoint) {
   groups_ = std::move(checkpoint.groups);
-  lots_.resize(checkpoint.lots);
+  if (keep_lots_) lots_.resize(checkpoint.lots);
+  lot_tallies_.truncate(checkpoint.lots);
   ledger_.truncate(checkpoint.lots);
   if (spread_) memberships_.resize(checkpoint.lots * groups_.size());
   flagged_.resize(checkpoint.flagged);
@@ -173,11 +174,16 @@ Status AnalysisAccumulator::DirectoryAdder::add_lot(const LotRecord& lot) {
     if (analysis_.describe_lots_) {
       analysis_.lots_.push_back(IncludedLot{directory_, slot_, shown(lot.lot_name), shown(lot.start_date),
                                             shown(lot.origin), shown(lot.facility_name), facility_type,
-                                            gender_of(lot), in_weight_class_of(lot), Tally{}, {}});
+                                            gender_of(lot), in_weight_class_of(lot), age_class_of(lot),
+                                            breed_type_of(lot), Tally{}, {}});
     } else {  // kept for their figures alone
-      analysis_.lots_.push_back(IncludedLot{{}, slot_, {}, {}, {}, {}, nullptr, nullptr, nullptr, Tally{}, {}});
+      analysis_.lots_.push_back(
+          IncludedLot{{}, slot_, {}, {}, {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr, Tally{}, {}});
     }
     targets_.push_back(&analysis_.lots_.back().tally);
+  } else if (analysis_.thirds_) {
+    analysis_.lot_tallies_.push_back(Tally{});
+    targets_.push_back(&analysis_.lot_tallies_.back());
   }
   for (GroupSet& set : analysis_.groups_) {
     switch (set.key()) {
@@ -229,11 +235,13 @@ Status AnalysisAccumulator::DirectoryAdder::add_sale(const Sale& sale) {
   return status;
 }
 
-std::vector<BreakdownGroup> AnalysisAccumulator::thirds(std::vector<Third>* ranks_out) const {
+std::vector<BreakdownGroup> AnalysisAccumulator::thirds(double roughage_fraction, std::vector<Third>* ranks_out) const {
   std::vector<std::optional<double>> returns;
-  returns.reserve(lots_.size());
-  for (const IncludedLot& lot : lots_) {
-    const Figure figure = lot.figures[FigureId::return_per_head];
+  const std::size_t lots = keep_lots_ ? lots_.size() : lot_tallies_.size();
+  returns.reserve(lots);
+  for (std::size_t i = 0; i < lots; ++i) {
+    const Figure figure = keep_lots_ ? lots_[i].figures[FigureId::return_per_head]
+                                     : group_figures(lot_tallies_[i], roughage_fraction)[FigureId::return_per_head];
     returns.push_back(figure.available ? std::optional<double>(figure.value) : std::nullopt);
   }
   const std::vector<Third> ranks = rank_in_thirds(returns);
@@ -282,7 +290,7 @@ Breakdown AnalysisAccumulator::breakdown_of(GroupKey key, const RunTotals& run, 
   partition->group_of.assign(spread_ ? lots_.size() : 0, 0);
   if (key == GroupKey::thirds) {
     std::vector<Third> ranks;
-    breakdown.groups = thirds(&ranks);
+    breakdown.groups = thirds(roughage_fraction, &ranks);
     // The unranked group is shown only when it has lots; the others always.
     for (std::size_t i = 0; spread_ && i < ranks.size(); ++i) {
       partition->group_of[i] = static_cast<std::size_t>(ranks[i]);

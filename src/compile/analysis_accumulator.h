@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "compile/analysis_request.h"
+#include "compile/chunked_list.h"
 #include "compile/facility_lookup.h"
 #include "compile/group_set.h"
 #include "compile/lot_ledger.h"
@@ -36,7 +37,9 @@ class AnalysisAccumulator {
     std::size_t flagged = 0;
     std::int64_t left_out = 0;
   };
-  Checkpoint checkpoint() const { return Checkpoint{groups_, lots_.size(), flagged_.size(), left_out_}; }
+  Checkpoint checkpoint() const {
+    return Checkpoint{groups_, keep_lots_ ? lots_.size() : lot_tallies_.size(), flagged_.size(), left_out_};
+  }
   void roll_back(Checkpoint checkpoint);
 
   // Adds the lots of one directory, as the reader visits them, to the run
@@ -89,9 +92,10 @@ class AnalysisAccumulator {
   RunAnalysis finish(const RunTotals& run, double roughage_fraction);
 
  private:
-  // The lots ranked by their figures, which finish() computed first; *ranks
-  // gets each lot's third.
-  std::vector<BreakdownGroup> thirds(std::vector<Third>* ranks) const;
+  // The lots ranked by their own figures (those of the lot list, which
+  // finish() computed first, or else of their tallies); *ranks gets each
+  // lot's third.
+  std::vector<BreakdownGroup> thirds(double roughage_fraction, std::vector<Third>* ranks) const;
   BreakdownGroup all_group(const RunTotals& run) const;
   // The breakdown by `key`, its groups' figures computed; *partition gets
   // each lot's group (with the spread).
@@ -106,7 +110,7 @@ class AnalysisAccumulator {
   double roughage_fraction_;
   std::vector<GroupSet> groups_;  // one per key read from the lot records
   bool thirds_ = false;
-  bool keep_lots_ = false;        // the lot list asked for, or needed for the thirds or the spread
+  bool keep_lots_ = false;        // the lot list asked for, or needed for the spread or the checks
   bool describe_lots_ = false;    // the lots' names and kinds kept too: they are shown
   bool find_facility_ = false;    // the facility type asked for
   bool spread_ = false;
@@ -115,7 +119,10 @@ class AnalysisAccumulator {
   std::vector<FlaggedLot> flagged_;
   std::int64_t left_out_ = 0;     // lots left out for failing a check
   std::vector<IncludedLot> lots_;
-  LotLedger ledger_;              // kept for the thirds only
+  // For the thirds only: each lot's own totals when there is no lot list to
+  // hold them, and its records.
+  ChunkedList<Tally, 4096> lot_tallies_;
+  LotLedger ledger_;
 };
 
 }  // namespace closeout

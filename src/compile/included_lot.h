@@ -23,6 +23,8 @@ struct IncludedLot {
   const FacilityType* facility_type = nullptr;  // null: none fits
   const Gender* gender = nullptr;
   const InWeightClass* in_weight = nullptr;
+  const AgeClass* age_started = nullptr;
+  const BreedType* breed_type = nullptr;
   Tally tally;
   SummaryFigures figures;  // of its tally, once the run is done
 };

@@ -20,7 +20,8 @@ void add_table(std::string* out, const AnalysisTable& table) {
 
 }  // namespace
 
-std::string render_analysis_csv(const CompileResult& result, std::optional<GroupKey> by, bool lots) {
+std::string render_analysis_csv(const CompileResult& result, std::optional<GroupKey> by, bool lots,
+                                const LotListChoice& choice) {
   std::string out = csv_heading_rows(result);
   if (by) {
     out += csv_row({"Breakdown by:", std::string(group_key_name(*by))});
@@ -35,8 +36,11 @@ std::string render_analysis_csv(const CompileResult& result, std::optional<Group
     add_table(&out, spread_long_table(spread_groups(result.analysis, by), by));
   }
   if (lots) {
-    out += csv_row({"Lots:", std::to_string(result.analysis.lots.size())});
-    add_table(&out, lot_table(result.analysis.lots));
+    const AnalysisTable table = lot_table(result.analysis.lots, '.', choice);
+    const std::size_t total = result.analysis.lots.size();
+    out += csv_row({"Lots:", table.rows() == total ? std::to_string(total)
+                                                    : std::to_string(table.rows()) + " of " + std::to_string(total)});
+    add_table(&out, table);
   }
   return out + csv_closing_rows(result) + csv_checks_rows(result);
 }

@@ -3,7 +3,7 @@
 // ("label,value", the operator and the criteria), then for a breakdown a row
 // "Breakdown by:" and the table (a header row of the key and the group
 // names, then one row per figure), for the lot list a row "Lots:" and the
-// table (a header row of column names, then one row per lot), then the
+// table (a header row of column names, then one row per lot shown), then the
 // reference feed's notice and a row for each directory not read. The spread
 // of the lots' figures, when the run holds it, is one table after the
 // breakdown: a row per figure and group. For a run whose outcome is a report.
@@ -13,10 +13,12 @@
 
 #include "compile/compile_result.h"
 #include "compile/group_key.h"
+#include "report/lot_list_choice.h"
 
 namespace closeout {
 
-std::string render_analysis_csv(const CompileResult& result, std::optional<GroupKey> by, bool lots);
+std::string render_analysis_csv(const CompileResult& result, std::optional<GroupKey> by, bool lots,
+                                const LotListChoice& choice = {});
 
 // The lots failing the checks, when the run was asked for them: a row
 // "Checks:" and the table; empty otherwise. What follows the report.

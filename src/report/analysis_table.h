@@ -25,6 +25,7 @@ class AnalysisTable {
   std::size_t columns() const { return header_.size(); }
   std::size_t text_columns() const { return text_columns_; }
   bool wrap_header() const { return wrap_header_; }
+  void set_wrap_header(bool wrap) { wrap_header_ = wrap; }
   std::size_t rows() const { return rows_; }
   std::string_view cell(std::size_t row, std::size_t column) const {
     const Part& part = part_of(row);

@@ -20,6 +20,11 @@ std::string lot_list_title(std::size_t lots) {
   return "Lot list: " + std::to_string(lots) + (lots == 1 ? " lot" : " lots");
 }
 
+std::string lot_list_title(std::size_t shown, std::size_t lots) {
+  if (shown == lots) return lot_list_title(lots);
+  return "Lot list: " + std::to_string(shown) + " of " + std::to_string(lots) + " lots";
+}
+
 void write_checks_text(const CompileResult& result, char decimal_separator,
                        const std::function<void(std::string_view)>& line) {
   if (!result.analysis.checked) return;
@@ -35,7 +40,7 @@ namespace {
 // Hands every line to `line`, in order, and each table to `table_text`,
 // whose default hands its lines to `line`.
 void write_analysis_text(const CompileResult& result, std::optional<GroupKey> by, bool lots, char decimal_separator,
-                         const std::function<void(std::string_view)>& line,
+                         const LotListChoice& choice, const std::function<void(std::string_view)>& line,
                          std::function<void(const AnalysisTable&)> table_text = nullptr) {
   if (!table_text) table_text = [&](const AnalysisTable& table) { write_table_text(table, line); };
   for (const std::string& text : render_text_lines(Report{heading_lines(result)}, decimal_separator)) line(text);
@@ -63,7 +68,8 @@ void write_analysis_text(const CompileResult& result, std::optional<GroupKey> by
     }
   }
   if (lots) {
-    write_table(lot_list_title(result.analysis.lots.size()), lot_table(result.analysis.lots, decimal_separator));
+    const AnalysisTable table = lot_table(result.analysis.lots, decimal_separator, choice);
+    write_table(lot_list_title(table.rows(), result.analysis.lots.size()), table);
   }
   for (const std::string& text : render_text_lines(Report{closing_lines(result)}, decimal_separator)) line(text);
   write_checks_text(result, decimal_separator, line);
@@ -72,17 +78,19 @@ void write_analysis_text(const CompileResult& result, std::optional<GroupKey> by
 }  // namespace
 
 std::vector<std::string> render_analysis_text_lines(const CompileResult& result, std::optional<GroupKey> by,
-                                                    bool lots, char decimal_separator) {
+                                                    bool lots, char decimal_separator, const LotListChoice& choice) {
   std::vector<std::string> lines;
-  write_analysis_text(result, by, lots, decimal_separator, [&](std::string_view line) { lines.emplace_back(line); });
+  write_analysis_text(result, by, lots, decimal_separator, choice,
+                      [&](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 
 void write_analysis_text_pieces(const CompileResult& result, std::optional<GroupKey> by, bool lots,
-                                char decimal_separator, const std::function<void(std::string_view)>& write) {
+                                char decimal_separator, const std::function<void(std::string_view)>& write,
+                                const LotListChoice& choice) {
   std::string line_and_break;
   write_analysis_text(
-      result, by, lots, decimal_separator,
+      result, by, lots, decimal_separator, choice,
       [&](std::string_view line) {
         line_and_break.assign(line);
         line_and_break += '\n';
@@ -92,9 +100,10 @@ void write_analysis_text_pieces(const CompileResult& result, std::optional<Group
 }
 
 std::string render_analysis_text(const CompileResult& result, std::optional<GroupKey> by, bool lots,
-                                 char decimal_separator) {
+                                 char decimal_separator, const LotListChoice& choice) {
   std::string out;
-  write_analysis_text_pieces(result, by, lots, decimal_separator, [&](std::string_view piece) { out += piece; });
+  write_analysis_text_pieces(
+      result, by, lots, decimal_separator, [&](std::string_view piece) { out += piece; }, choice);
   return out;
 }
 

@@ -105,33 +105,51 @@ void write_operator(JsonWriter& json, const OperatorRecord& record) {
 
 }  // namespace
 
+namespace {
+
+using Out = std::string*;
+using Totals = const RunTotals&;
+template <typename Number>
+void put(Out out, Number value) {
+  JsonWriter::append_number(out, value);
+}
+
+}  // namespace
+
+const std::vector<TotalsMember>& totals_members() {
+  static const std::vector<TotalsMember> members{
+      {"lots_included", [](Out o, Totals t) { put(o, t.lots_included); }},
+      {"head_in", [](Out o, Totals t) { put(o, t.head_in); }},
+      {"head_sold", [](Out o, Totals t) { put(o, t.head_sold); }},
+      {"deads", [](Out o, Totals t) { put(o, t.deads); }},
+      {"realizers", [](Out o, Totals t) { put(o, t.realizers); }},
+      {"purchase_cost", [](Out o, Totals t) { put(o, currency_dollars(t.purchase_cost)); }},
+      {"purchase_weight", [](Out o, Totals t) { put(o, t.purchase_weight); }},
+      {"gain", [](Out o, Totals t) { put(o, t.gain); }},
+      {"head_days", [](Out o, Totals t) { put(o, t.head_days); }},
+      {"income", [](Out o, Totals t) { put(o, currency_dollars(t.income)); }},
+      {"feed_cost", [](Out o, Totals t) { put(o, currency_dollars(t.feed_cost)); }},
+      {"lot_cost_total", [](Out o, Totals t) { put(o, currency_dollars(t.lot_cost_total)); }},
+      {"feed_dry_matter", [](Out o, Totals t) { put(o, t.feed_dry_matter); }},
+      {"reference_feed_factor", [](Out o, Totals t) { put(o, t.reference_feed_factor); }},
+      {"reference_feed_pounds", [](Out o, Totals t) { put(o, t.reference_feed_pounds); }},
+      {"reference_feed_cost", [](Out o, Totals t) { put(o, t.reference_feed_cost); }},
+      {"vet_med_cost", [](Out o, Totals t) { put(o, currency_dollars(t.vet_med_cost)); }},
+      {"market_weight_sum", [](Out o, Totals t) { put(o, t.market_weight_sum); }},
+      {"market_head", [](Out o, Totals t) { put(o, t.market_head); }},
+      {"quality_graded_head", [](Out o, Totals t) { put(o, t.quality_graded_head); }},
+      {"choice_head", [](Out o, Totals t) { put(o, t.choice_head); }},
+      {"yield_graded_head", [](Out o, Totals t) { put(o, t.yield_graded_head); }},
+      {"yg45_head", [](Out o, Totals t) { put(o, t.yg45_head); }},
+      {"dress_weighted", [](Out o, Totals t) { put(o, t.dress_weighted); }},
+      {"dress_head", [](Out o, Totals t) { put(o, t.dress_head); }},
+  };
+  return members;
+}
+
 void write_totals(JsonWriter& json, const RunTotals& t) {
   json.begin_object();
-  json.key("lots_included").number(t.lots_included);
-  json.key("head_in").number(t.head_in);
-  json.key("head_sold").number(t.head_sold);
-  json.key("deads").number(t.deads);
-  json.key("realizers").number(t.realizers);
-  json.key("purchase_cost").number(currency_dollars(t.purchase_cost));
-  json.key("purchase_weight").number(t.purchase_weight);
-  json.key("gain").number(t.gain);
-  json.key("head_days").number(t.head_days);
-  json.key("income").number(currency_dollars(t.income));
-  json.key("feed_cost").number(currency_dollars(t.feed_cost));
-  json.key("lot_cost_total").number(currency_dollars(t.lot_cost_total));
-  json.key("feed_dry_matter").number(t.feed_dry_matter);
-  json.key("reference_feed_factor").number(t.reference_feed_factor);
-  json.key("reference_feed_pounds").number(t.reference_feed_pounds);
-  json.key("reference_feed_cost").number(t.reference_feed_cost);
-  json.key("vet_med_cost").number(currency_dollars(t.vet_med_cost));
-  json.key("market_weight_sum").number(t.market_weight_sum);
-  json.key("market_head").number(t.market_head);
-  json.key("quality_graded_head").number(t.quality_graded_head);
-  json.key("choice_head").number(t.choice_head);
-  json.key("yield_graded_head").number(t.yield_graded_head);
-  json.key("yg45_head").number(t.yg45_head);
-  json.key("dress_weighted").number(t.dress_weighted);
-  json.key("dress_head").number(t.dress_head);
+  for (const TotalsMember& member : totals_members()) member.append(&json.key(member.key).value_text(), t);
   json.end_object();
 }
 

@@ -6,6 +6,8 @@
 // read and why not.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "compile/compile_result.h"
 
@@ -19,6 +21,13 @@ class JsonWriter;
 void write_result_members(JsonWriter& json, const CompileResult& result);
 // Run totals (or a part's), currency in dollars.
 void write_totals(JsonWriter& json, const RunTotals& totals);
+// The members of that object, in order: each key and how its value is
+// appended, for writers of millions of them.
+struct TotalsMember {
+  std::string_view key;
+  void (*append)(std::string* out, const RunTotals& totals);
+};
+const std::vector<TotalsMember>& totals_members();
 // {"label", "value" (null when not available), "text"}.
 void write_figure(JsonWriter& json, const Figure& figure);
 

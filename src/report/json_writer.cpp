@@ -24,6 +24,16 @@ std::size_t utf8_sequence(std::string_view text, std::size_t i) {
   return length;
 }
 
+// Printable ASCII without a quote or a backslash: goes in as it stands.
+bool plain_ascii(std::string_view text) {
+  unsigned char special = 0;
+  for (char byte : text) {
+    const auto c = static_cast<unsigned char>(byte);
+    special |= static_cast<unsigned char>((c < 0x20) | (c >= 0x80) | (c == '"') | (c == '\\'));
+  }
+  return special == 0;
+}
+
 }  // namespace
 
 void JsonWriter::before_value() {
@@ -32,10 +42,18 @@ void JsonWriter::before_value() {
     return;
   }
   if (has_members_.empty()) return;
-  if (has_members_.back()) out_ += ',';
+  const bool comma = has_members_.back();
   has_members_.back() = true;
+  // The comma, the line break and the indent in one go.
+  static const std::string kBreak = ",\n" + std::string(128, ' ');
+  const std::size_t indent = 2 * has_members_.size();
+  if (indent + 2 <= kBreak.size()) {
+    out_.append(kBreak, comma ? 0 : 1, indent + (comma ? 2 : 1));
+    return;
+  }
+  if (comma) out_ += ',';
   out_ += '\n';
-  out_.append(2 * has_members_.size(), ' ');
+  out_.append(indent, ' ');
 }
 
 void JsonWriter::open(char bracket) {
@@ -61,7 +79,7 @@ JsonWriter& JsonWriter::end_array() { close(']'); return *this; }
 
 JsonWriter& JsonWriter::key(std::string_view name) {
   string(name);
-  out_ += ": ";
+  out_.append(": ", 2);
   after_key_ = true;
   return *this;
 }
@@ -69,7 +87,22 @@ JsonWriter& JsonWriter::key(std::string_view name) {
 JsonWriter& JsonWriter::string(std::string_view utf8) {
   before_value();
   out_ += '"';
+  if (plain_ascii(utf8)) {
+    out_.append(utf8);
+    out_ += '"';
+    return *this;
+  }
   for (std::size_t i = 0; i < utf8.size();) {
+    // Most texts are plain ASCII: a run of it goes in at once.
+    std::size_t plain = i;
+    while (plain < utf8.size()) {
+      const unsigned char c = static_cast<unsigned char>(utf8[plain]);
+      if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
+      ++plain;
+    }
+    out_.append(utf8.data() + i, plain - i);
+    i = plain;
+    if (i == utf8.size()) break;
     const unsigned char c = static_cast<unsigned char>(utf8[i]);
     std::size_t length = utf8_sequence(utf8, i);
     if (length == 0) {
@@ -103,28 +136,34 @@ JsonWriter& JsonWriter::string(std::string_view utf8) {
 // std::to_chars gives the shortest text that reads back as the same value,
 // for a float as for a double.
 template <typename Real>
-void JsonWriter::shortest(Real value) {
-  before_value();
+void JsonWriter::append_shortest(std::string* out, Real value) {
+  if (!std::isfinite(value)) {
+    out->append("null", 4);
+    return;
+  }
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out_.append(buffer, result.ptr);
+  out->append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+void JsonWriter::append_number(std::string* out, double value) { append_shortest(out, value); }
+void JsonWriter::append_number(std::string* out, float value) { append_shortest(out, value); }
+void JsonWriter::append_number(std::string* out, std::int64_t value) {
+  char buffer[24];
+  out->append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
 JsonWriter& JsonWriter::number(double value) {
-  if (!std::isfinite(value)) return null();
-  shortest(value);
+  append_number(&value_text(), value);
   return *this;
 }
 
 JsonWriter& JsonWriter::number(float value) {
-  if (!std::isfinite(value)) return null();
-  shortest(value);
+  append_number(&value_text(), value);
   return *this;
 }
 
 JsonWriter& JsonWriter::number(std::int64_t value) {
-  before_value();
-  out_ += std::to_string(value);
+  append_number(&value_text(), value);
   return *this;
 }
 

@@ -9,21 +9,31 @@
 namespace closeout {
 namespace {
 
-constexpr std::size_t kLotTextColumns = 9;  // directory ... in-weight
+constexpr std::size_t kLotTextColumns = 11;  // directory ... breed type
 
-std::vector<std::string> lot_header() {
-  std::vector<std::string> header{"Directory", "Record",    "Lot",   "Start Date", "Origin",
-                                  "Facility",  "Facility Type", "Gender", "In Weight", "Head In",
-                                  "Head Sold", "Deads"};
-  for (const FigureDefinitionEntry& entry : figure_table()) header.emplace_back(entry.label);
+std::vector<std::string> lot_header(const std::vector<FigureId>& figures) {
+  std::vector<std::string> header{"Directory",   "Record",     "Lot",     "Start Date", "Origin",
+                                  "Facility",    "Facility Type", "Gender", "In Weight",  "Age Started",
+                                  "Breed Type",  "Head In",    "Head Sold", "Deads"};
+  for (FigureId id : figures) header.emplace_back(figure_entry(id).label);
   return header;
 }
 
-// The rows of lots [begin, end).
-void add_lot_rows(AnalysisTable* table, const IncludedLot* begin, const IncludedLot* end, char decimal_separator) {
-  table->reserve_rows(static_cast<std::size_t>(end - begin), 256);
+// What add_lot_rows writes: the lots shown, in order, and their figures.
+struct LotRows {
+  const std::vector<IncludedLot>& lots;
+  const std::vector<std::size_t>& shown;
+  const std::vector<FigureId>& figures;
+  char decimal_separator;
+};
+
+// The rows of the lots shown [begin, end).
+void add_lot_rows(AnalysisTable* table, const LotRows& rows, std::size_t begin, std::size_t end) {
+  table->reserve_rows(end - begin, 256);
+  const char decimal_separator = rows.decimal_separator;
   const bool ascii_numbers = static_cast<unsigned char>(decimal_separator) < 0x80;
-  for (const IncludedLot* lot = begin; lot != end; ++lot) {
+  for (std::size_t i = begin; i != end; ++i) {
+    const IncludedLot* lot = &rows.lots[rows.shown[i]];
     const RunTotals& t = lot->tally.totals;
     table->add_cell(lot->directory);
     table->add_cell(std::to_string(lot->record), true);
@@ -32,36 +42,40 @@ void add_lot_rows(AnalysisTable* table, const IncludedLot* begin, const Included
       table->add_cell(text);
     }
     for (std::string_view choice : {choice_shown(lot->facility_type), choice_shown(lot->gender),
-                                    choice_shown(lot->in_weight)}) {
+                                    choice_shown(lot->in_weight), choice_shown(lot->age_started),
+                                    choice_shown(lot->breed_type)}) {
       table->add_cell(choice, true);  // the choices' names are ASCII
     }
     table->add_cell(std::to_string(t.head_in), true);
     table->add_cell(single_text(t.head_sold, decimal_separator), ascii_numbers);
     table->add_cell(single_text(t.deads, decimal_separator), ascii_numbers);
-    for (const Figure& figure : lot->figures.all()) add_figure_cell(table, figure, decimal_separator);
+    for (FigureId id : rows.figures) add_figure_cell(table, lot->figures[id], decimal_separator);
   }
 }
 
 }  // namespace
 
-AnalysisTable lot_table(const std::vector<IncludedLot>& lots, char decimal_separator) {
-  const std::vector<std::string> header = lot_header();
+AnalysisTable lot_table(const std::vector<IncludedLot>& lots, char decimal_separator, const LotListChoice& choice) {
+  const std::vector<std::size_t> shown = lots_shown(lots, choice);
+  const std::vector<FigureId> figures = figures_shown(choice);
+  const LotRows rows{lots, shown, figures, decimal_separator};
+  const std::vector<std::string> header = lot_header(figures);
   AnalysisTable table(header, kLotTextColumns, true);
   // A lot list of a large operation is long: its second half is formed on
   // a thread of its own while this one forms the first.
   constexpr std::size_t kSplitFrom = 2048;
-  const IncludedLot* first = lots.data();
-  const IncludedLot* middle = first + (lots.size() >= kSplitFrom ? lots.size() / 2 : lots.size());
+  const std::size_t count = shown.size();
+  std::size_t middle = count >= kSplitFrom ? count / 2 : count;
   AnalysisTable second_half(header, kLotTextColumns, true);
   std::thread helper;
-  if (middle != first + lots.size()) {
+  if (middle != count) {
     try {
-      helper = std::thread([&] { add_lot_rows(&second_half, middle, first + lots.size(), decimal_separator); });
+      helper = std::thread([&] { add_lot_rows(&second_half, rows, middle, count); });
     } catch (const std::system_error&) {
-      middle = first + lots.size();  // no thread to be had: all on this one
+      middle = count;  // no thread to be had: all on this one
     }
   }
-  add_lot_rows(&table, first, middle, decimal_separator);
+  add_lot_rows(&table, rows, 0, middle);
   if (helper.joinable()) {
     helper.join();
     table.append_rows(std::move(second_half));

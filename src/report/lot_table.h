@@ -5,13 +5,16 @@
 
 #include "compile/included_lot.h"
 #include "report/analysis_table.h"
+#include "report/lot_list_choice.h"
 
 namespace closeout {
 
-// A row per lot: where it comes from and what it is (directory, record, lot,
-// start date, origin, facility, facility type, gender, in-weight), its head
-// in, head sold and deads, then its figures in table order. The headings
+// A row per lot shown: where it comes from and what it is (directory,
+// record, lot, start date, origin, facility, facility type, gender,
+// in-weight, age started, breed type), its head in, head sold and deads,
+// then its figures (in table order unless chosen otherwise). The headings
 // wrap. A long list is formed on several threads.
-AnalysisTable lot_table(const std::vector<IncludedLot>& lots, char decimal_separator = '.');
+AnalysisTable lot_table(const std::vector<IncludedLot>& lots, char decimal_separator = '.',
+                        const LotListChoice& choice = {});
 
 }  // namespace closeout

@@ -1,12 +1,8 @@
 #include "report/table_text.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <exception>
-#include <mutex>
-#include <system_error>
-#include <thread>
 
+#include "report/piece_writer.h"
 #include "report/word_wrap.h"
 
 namespace closeout {
@@ -132,91 +128,22 @@ void write_table_text(const AnalysisTable& table, const std::function<void(std::
   }
 }
 
-// Longer than a screen on purpose: the hand-over between the two threads (the
-// buffers, the flags and the stop on an exception) reads best in one place.
 void write_table_text_pieces(const AnalysisTable& table, const std::function<void(std::string_view)>& write) {
   const TextLayout layout = text_layout(table);
-  std::string mine;
+  std::string heading;
   for (std::size_t k = 0; k < layout.heading_lines; ++k) {
-    append_heading_line(table, layout, k, &mine);
-    mine += '\n';
+    append_heading_line(table, layout, k, &heading);
+    heading += '\n';
   }
-  write(mine);
-  // Pieces of rows, formed in turn by this thread (the even ones) and a
-  // helper (the odd ones), each into a buffer of its own that is used again,
-  // and written in order: a long list never stands whole in memory.
+  write(heading);
   constexpr std::size_t kPieceRows = 1024;
   const std::size_t rows = table.rows();
-  const std::size_t pieces = (rows + kPieceRows - 1) / kPieceRows;
-  const auto form = [&](std::size_t piece, std::string* buffer) {
-    buffer->clear();
-    append_row_lines(table, layout, piece * kPieceRows, std::min(rows, (piece + 1) * kPieceRows), buffer);
-  };
-  std::mutex handing;
-  std::condition_variable handed;
-  std::string theirs;
-  bool ready = false;      // theirs holds the next odd piece
-  bool stopping = false;   // this thread stopped early (an exception): the helper stops too
-  std::exception_ptr failure;
-  std::thread helper;
-  if (pieces > 1) {
-    try {
-      helper = std::thread([&] {
-        try {
-          for (std::size_t piece = 1; piece < pieces; piece += 2) {
-            std::unique_lock<std::mutex> lock(handing);
-            handed.wait(lock, [&] { return !ready || stopping; });
-            if (stopping) return;
-            lock.unlock();
-            form(piece, &theirs);
-            lock.lock();
-            ready = true;
-            handed.notify_all();
-          }
-        } catch (...) {
-          const std::lock_guard<std::mutex> lock(handing);
-          failure = std::current_exception();
-          ready = true;
-          handed.notify_all();
-        }
-      });
-    } catch (const std::system_error&) {
-      // No thread to be had: every piece on this one.
-      for (std::size_t piece = 0; piece < pieces; ++piece) {
-        form(piece, &mine);
-        write(mine);
-      }
-      return;
-    }
-  }
-  const auto stop_helper = [&] {
-    if (!helper.joinable()) return;
-    {
-      const std::lock_guard<std::mutex> lock(handing);
-      stopping = true;
-    }
-    handed.notify_all();
-    helper.join();
-  };
-  try {
-    for (std::size_t piece = 0; piece < pieces; piece += 2) {
-      form(piece, &mine);
-      write(mine);
-      if (piece + 1 >= pieces) break;
-      std::unique_lock<std::mutex> lock(handing);
-      handed.wait(lock, [&] { return ready; });
-      if (failure) std::rethrow_exception(failure);
-      lock.unlock();
-      write(theirs);
-      lock.lock();
-      ready = false;
-      handed.notify_all();
-    }
-  } catch (...) {
-    stop_helper();
-    throw;
-  }
-  stop_helper();
+  write_pieces(
+      (rows + kPieceRows - 1) / kPieceRows,
+      [&](std::size_t piece, std::string* buffer) {
+        append_row_lines(table, layout, piece * kPieceRows, std::min(rows, (piece + 1) * kPieceRows), buffer);
+      },
+      write);
 }
 
 void append_table_text(const AnalysisTable& table, std::string* out) {

@@ -121,11 +121,15 @@ TEST_F(AnalysisOutputTest, ACarcassPercentageAbsentFromAGroupLeavesItsCellEmpty)
 TEST_F(AnalysisOutputTest, TheLotListNamesEachLotAndItsClasses) {
   const AnalysisTable table = lot_table(result_.analysis.lots);
   ASSERT_EQ(table.rows(), 7u);
-  EXPECT_EQ(table.columns(), 12 + 27u);
+  EXPECT_EQ(table.columns(), 14 + 27u);
   const std::vector<std::string> d3 = row_of(table, 2);
-  EXPECT_EQ(std::vector<std::string>(d3.begin(), d3.begin() + 12),
+  EXPECT_EQ(std::vector<std::string>(d3.begin(), d3.begin() + 14),
             (std::vector<std::string>{"C:\\DEREZEZ", "4", "D3", "13/01/2005", "Dodge", "ODD", "(none)", "Bulls",
-                                      "(none)", "50", "48.5", "5.5"}));
+                                      "(none)", "(none)", "(none)", "50", "48.5", "5.5"}));
+  // Age code "m" and breed factor 1.2.
+  const std::vector<std::string> d2 = row_of(table, 1);
+  EXPECT_EQ(std::vector<std::string>(d2.begin() + 2, d2.begin() + 3), std::vector<std::string>{"D2"});
+  EXPECT_EQ(std::vector<std::string>(d2.begin() + 9, d2.begin() + 11), (std::vector<std::string>{"Mature", "Dairy"}));
 }
 
 TEST_F(AnalysisOutputTest, EachFormatIsTheReportsDocumentWithTheTablesAfter) {

@@ -119,6 +119,35 @@ TEST(JsonRendererTest, ALotCarriesItsTotalsAndEveryFigure) {
   EXPECT_EQ(figures, 27u);
 }
 
+// A long lot list is written in pieces on two threads: each lot reads as it
+// does alone, in order, with nothing lost or doubled where pieces meet.
+TEST(JsonRendererTest, ALongLotListReadsAsItsLotsAlone) {
+  CompileResult result;
+  result.outcome = RunOutcome::report;
+  result.analysis.lots_listed = true;
+  const auto lot_alone = [&](const IncludedLot& lot) {
+    CompileResult alone = result;
+    alone.analysis.lots = {lot};
+    const std::string json = render_analysis_json(alone, std::nullopt, true);
+    const std::size_t begin = json.find("\n    {");
+    return json.substr(begin, json.rfind("\n    }") + 6 - begin);
+  };
+  std::string expected;
+  for (int i = 0; i < 700; ++i) {
+    IncludedLot lot;
+    lot.name = "L" + std::to_string(i);
+    lot.tally.totals.head_in = i;
+    lot.tally.totals.gain = static_cast<float>(i) * 7.25f;
+    lot.tally.totals.head_days = 3 * i + 1;
+    lot.figures = group_figures(lot.tally, 0.12);
+    expected += (i == 0 ? "" : ",") + lot_alone(lot);
+    result.analysis.lots.push_back(lot);
+  }
+  const std::string json = render_analysis_json(result, std::nullopt, true);
+  const std::size_t begin = json.find("\"lots\": [") + 9;
+  EXPECT_EQ(json.substr(begin), expected + "\n  ]\n}\n");
+}
+
 TEST(JsonRendererTest, NoFiguresWithoutAReport) {
   CompileResult result;
   result.outcome = RunOutcome::start_year_missing;
