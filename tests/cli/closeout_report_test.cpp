@@ -389,6 +389,12 @@ TEST_F(CloseoutReportTest, TheSpreadAndTheChecksInEveryFormat) {
     EXPECT_EQ(result.status, 2) << wrong;
     EXPECT_NE(result.err.find("--check"), std::string::npos) << wrong;
   }
+  // A table alone cannot hold the spread or the list beside it.
+  for (const char* table : {"--spread", "--checks"}) {
+    result = with({table, "--table-only"});
+    EXPECT_EQ(result.status, 2) << table;
+    EXPECT_NE(result.err.find("--table-only prints one table"), std::string::npos) << table;
+  }
 }
 
 // The lots of 2004 are the first year: its "5-yr avg" pools no year.
