@@ -67,9 +67,9 @@ AnalysisAccumulator::AnalysisAccumulator(const AnalysisRequest& request, double 
     }
     find_facility_ = find_facility_ || key == GroupKey::facility;
   }
-  spread_ = request.spread;
-  keep_lots_ = request.lots || spread_ || request.checks;
-  describe_lots_ = request.lots || request.checks;
+  spread_ = request.spread || request.find_spread;
+  keep_lots_ = request.lots || spread_ || request.checks || request.flag;
+  describe_lots_ = request.lots || request.checks || request.flag;
   find_facility_ = find_facility_ || request.lots;
 }
 
@@ -267,7 +267,8 @@ void AnalysisAccumulator::add_spreads(const std::vector<LotPartition>& partition
   figures.reserve(lots_.size());
   for (const IncludedLot& lot : lots_) figures.push_back(&lot.figures);
   const LotSpreads spreads = spreads_of(figures, partitions);
-  analysis->spread = true;
+  analysis->spread = request_.spread;
+  analysis->spread_found = true;
   analysis->all_spread = spreads.all;
   for (std::size_t b = 0; b < partitions.size(); ++b) {
     std::vector<BreakdownGroup>& groups = analysis->breakdowns[b].groups;
@@ -309,8 +310,9 @@ Breakdown AnalysisAccumulator::breakdown_of(GroupKey key, const RunTotals& run, 
   }
   partition->groups = breakdown.groups.size();
   for (BreakdownGroup& group : breakdown.groups) group.figures = group_figures(group.tally, roughage_fraction);
-  if (key == GroupKey::year && request_.rolling_years) {
+  if (key == GroupKey::year && (request_.rolling_years || request_.find_rolling_years)) {
     breakdown.rolling = five_years_before(breakdown.groups, roughage_fraction);
+    breakdown.rolling_listed = request_.rolling_years;
   }
   breakdown.groups.push_back(all_group(run));
   breakdown.groups.back().figures = group_figures(breakdown.groups.back().tally, roughage_fraction);
@@ -328,9 +330,11 @@ RunAnalysis AnalysisAccumulator::finish(const RunTotals& run, double roughage_fr
   }
   if (spread_) add_spreads(partitions, &analysis);
   // Left out, they were flagged as they came; else the lots still in are.
-  if (request_.checks && !request_.exclude_flagged) flag_included_lots();
+  if ((request_.checks || request_.flag) && !request_.exclude_flagged) flag_included_lots();
   analysis.checked = request_.checks;
   analysis.flagged_left_out = request_.exclude_flagged;
+  analysis.flags_found = request_.checks || request_.flag || request_.exclude_flagged;
+  analysis.flagged_list_place = request_.flagged_list_place;
   analysis.check_ranges = request_.check_ranges;
   analysis.flagged = std::move(flagged_);
   analysis.lots_left_out = left_out_;

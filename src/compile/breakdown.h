@@ -33,6 +33,9 @@ struct Breakdown {
   std::vector<BreakdownGroup> groups;
   // By year, when asked for: one per group but All, in the same order.
   std::vector<RollingYears> rolling;
+  // The outputs show `rolling` (a "5-yr avg" column after each year) only
+  // where the request asked for it; found for a caller's own chart, not.
+  bool rolling_listed = false;
 };
 
 }  // namespace closeout

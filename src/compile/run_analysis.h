@@ -1,6 +1,7 @@
 #pragma once
 // What a run found beyond the report, as its AnalysisRequest asked.
 
+#include <string>
 #include <vector>
 
 #include "compile/breakdown.h"
@@ -13,12 +14,15 @@ struct RunAnalysis {
   std::vector<Breakdown> breakdowns;  // one per key asked for, when the run read its directories
   bool lots_listed = false;
   std::vector<IncludedLot> lots;      // in adding order, when listed
-  bool spread = false;                // each group's spread is filled in, and all_spread
+  bool spread = false;                // the spread was asked for: the outputs show it
+  bool spread_found = false;          // each group's spread is filled in, and all_spread
   FigureSpreads all_spread{};         // of every included lot
   bool checked = false;               // the list of the lots failing the checks was asked for
   bool flagged_left_out = false;      // those lots were left out of the run
+  bool flags_found = false;           // checks, flag or exclude_flagged: `flagged` is every lot failing them
+  std::string flagged_list_place = "--checks";  // as the request said
   CheckRanges check_ranges = default_check_ranges();
-  std::vector<FlaggedLot> flagged;    // when either: a line per lot and check failed, in adding order
+  std::vector<FlaggedLot> flagged;    // when either or the request's flag: a line per lot and check failed, in adding order
   std::int64_t lots_left_out = 0;
 
   const Breakdown* breakdown(GroupKey key) const {

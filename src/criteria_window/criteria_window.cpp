@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QCheckBox>
 #include <QStatusBar>
 #include <QDir>
 
@@ -37,6 +38,7 @@
 #include "criteria_window/text_box.h"
 #include "criteria_window/twips.h"
 #include "dialogs/help_window.h"
+#include "criteria_window/checks_dialog.h"
 #include "dialogs/message_boxes.h"
 #include "dialogs/save_file_chooser.h"
 #include "dialogs/utf8_text.h"
@@ -175,6 +177,7 @@ void CriteriaWindow::build_menu() {
   add("help", "&Help", &CriteriaWindow::help_Click)->setShortcut(QKeySequence::HelpContents);
   add("Quit", "&Quit", &CriteriaWindow::Quit_Click);
   add("clearCriteria", "C&lear Criteria", &CriteriaWindow::clearCriteria_Click);
+  add("checks", "Chec&ks...", &CriteriaWindow::checks_Click);
 }
 
 void CriteriaWindow::build_layout() {
@@ -233,6 +236,15 @@ void CriteriaWindow::build_criterion_boxes(QWidget* client) {
     combo->installEventFilter(this);
     choice_boxes_[static_cast<std::size_t>(i)] = combo;
   }
+
+  // Beside the years, where the emblem leaves room.
+  exclude_flagged_ = new QCheckBox(QStringLiteral("E&xclude flagged lots"), client);
+  exclude_flagged_->setObjectName(QStringLiteral("excludeFlagged"));
+  exclude_flagged_->setToolTip(QStringLiteral("Leave out of the report the lots whose own figures fail the checks "
+                                              "(see Checks...)"));
+  exclude_flagged_->setGeometry(twips_rect(3480, 360, 2340, 285));
+  // Alt+X reaches it; Tab and Enter keep the walk through the criteria and directories.
+  exclude_flagged_->setFocusPolicy(Qt::ClickFocus);
 }
 
 void CriteriaWindow::build_captions(QWidget* client) {
@@ -364,8 +376,15 @@ closeout::Criteria CriteriaWindow::criteria() const {
 void CriteriaWindow::compile_Click() {
   const closeout::Criteria criteria = this->criteria();
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // a run over many directories takes a moment
-  const auto run = std::make_shared<const closeout::CompileResult>(
-      closeout::run_compile(criteria, environment_, closeout::AnalysisRequest::everything()));
+  closeout::AnalysisRequest request = closeout::AnalysisRequest::everything();
+  request.find_spread = true;  // the Breakdown view's box plot
+  request.find_rolling_years = true;  // the Trends view's five-year line
+  request.flag = true;         // the status line's count of flagged lots
+  request.exclude_flagged = exclude_flagged_->isChecked();
+  request.check_ranges = check_ranges_;
+  request.flagged_list_place = "the summary window's status line";
+  const auto run =
+      std::make_shared<const closeout::CompileResult>(closeout::run_compile(criteria, environment_, request));
   const closeout::CompileResult& result = *run;
   // Only criteria the run accepted are kept for the next start: a compile
   // refused for a mistyped choice or a missing year leaves the list alone.
@@ -530,6 +549,7 @@ void CriteriaWindow::remember() const {
   settings_->beginGroup(QStringLiteral("criteria"));
   for (const TextBox* box : criterion_boxes_) settings_->setValue(box->objectName(), box->text());
   for (const QComboBox* combo : choice_boxes_) settings_->setValue(combo->objectName(), combo->currentText());
+  settings_->setValue(exclude_flagged_->objectName(), exclude_flagged_->isChecked());
   settings_->endGroup();
   settings_->sync();
 }
@@ -543,7 +563,44 @@ void CriteriaWindow::recall() {
   for (QComboBox* combo : choice_boxes_) {
     if (settings_->contains(combo->objectName())) combo->setEditText(settings_->value(combo->objectName()).toString());
   }
+  exclude_flagged_->setChecked(settings_->value(exclude_flagged_->objectName(), false).toBool());
   settings_->endGroup();
+  recall_check_ranges();
+}
+
+// Each changeable check's range as --check writes it ("0.5..6").
+void CriteriaWindow::remember_check_ranges() const {
+  if (!settings_) return;
+  settings_->beginGroup(QStringLiteral("checks"));
+  for (const closeout::CheckDefinition& check : closeout::check_definitions()) {
+    if (!check.changeable) continue;
+    const std::string range = closeout::range_text(check_ranges_[static_cast<std::size_t>(check.id)]);
+    settings_->setValue(QString::fromUtf8(check.name.data(), static_cast<qsizetype>(check.name.size())),
+                        QString::fromStdString(range));
+  }
+  settings_->endGroup();
+  settings_->sync();
+}
+
+// A range that no longer reads keeps its default.
+void CriteriaWindow::recall_check_ranges() {
+  settings_->beginGroup(QStringLiteral("checks"));
+  for (const closeout::CheckDefinition& check : closeout::check_definitions()) {
+    const QString key = QString::fromUtf8(check.name.data(), static_cast<qsizetype>(check.name.size()));
+    if (!check.changeable || !settings_->contains(key)) continue;
+    const QString range = settings_->value(key).toString();
+    const qsizetype dots = range.indexOf(QStringLiteral(".."));
+    if (dots < 0) continue;
+    read_check_range(check, range.left(dots), range.mid(dots + 2), &check_ranges_[static_cast<std::size_t>(check.id)]);
+  }
+  settings_->endGroup();
+}
+
+void CriteriaWindow::checks_Click() {
+  ChecksDialog dialog(check_ranges_, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  check_ranges_ = dialog.ranges();
+  remember_check_ranges();
 }
 
 void CriteriaWindow::clearCriteria_Click() {
@@ -553,6 +610,7 @@ void CriteriaWindow::clearCriteria_Click() {
     combo->setCurrentIndex(-1);
     combo->clearEditText();
   }
+  exclude_flagged_->setChecked(false);
 }
 
 void CriteriaWindow::browse_Click(int index) {

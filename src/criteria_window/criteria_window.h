@@ -11,11 +11,13 @@
 #include <memory>
 
 #include "compile/compile_run.h"
+#include "compile/lot_checks.h"
 #include "summary_window/summary_window.h"
 
 class CaptionLabel;
 class MessageBoxes;
 class PrintDialogs;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QSettings;
@@ -38,6 +40,8 @@ class CriteriaWindow : public QMainWindow {
   closeout::Criteria criteria() const;
   // The summary window, while one is open.
   SummaryWindow* summary_window() const { return summary_; }
+  // The ranges of the checks as the Checks page last took them.
+  const closeout::CheckRanges& check_ranges() const { return check_ranges_; }
 
  public slots:
   void Form_Load();
@@ -45,6 +49,7 @@ class CriteriaWindow : public QMainWindow {
   void help_Click();
   void Quit_Click();
   void clearCriteria_Click();
+  void checks_Click();
   void browse_Click(int index);
   void Label1_Click(int index);
   void Text1_GotFocus(int index);
@@ -76,6 +81,8 @@ class CriteriaWindow : public QMainWindow {
   bool refuse_long_directory(const QString& text);
   void remember() const;
   void recall();
+  void remember_check_ranges() const;
+  void recall_check_ranges();
 
   closeout::CompileEnvironment environment_;
   MessageBoxes& messages_;
@@ -92,6 +99,9 @@ class CriteriaWindow : public QMainWindow {
   // Combo1(0) to Combo1(6): facility, age, gender, in-weight, month, reference feed, breed.
   std::array<QComboBox*, 7> choice_boxes_{};
   std::array<CaptionLabel*, 12> captions_{};  // Label1(0) to Label1(11)
+  // Leaves the lots failing the checks out of the run.
+  QCheckBox* exclude_flagged_ = nullptr;
+  closeout::CheckRanges check_ranges_ = closeout::default_check_ranges();
   // Each further directory box's last text short enough to be saved.
   std::array<QString, kDefaultDirectoryBox> fitting_directories_;
   QSettings* settings_;

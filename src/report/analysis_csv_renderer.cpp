@@ -28,7 +28,7 @@ std::string render_analysis_csv(const CompileResult& result, std::optional<Group
     if (const Breakdown* breakdown = result.analysis.breakdown(*by)) {
       add_table(&out, breakdown_table(*breakdown));
       if (const std::string_view note = group_key_note(*by); !note.empty()) out += csv_row({"Note:", std::string(note)});
-      if (!breakdown->rolling.empty()) out += csv_row({"Note:", rolling_note(*breakdown)});
+      if (breakdown->rolling_listed) out += csv_row({"Note:", rolling_note(*breakdown)});
     }
   }
   if (result.analysis.spread) {
@@ -46,7 +46,10 @@ std::string render_analysis_csv(const CompileResult& result, std::optional<Group
 }
 
 std::string csv_checks_rows(const CompileResult& result) {
-  if (!result.analysis.checked) return "";
+  return result.analysis.checked ? csv_flagged_rows(result) : "";
+}
+
+std::string csv_flagged_rows(const CompileResult& result) {
   std::string out = csv_row({"Checks:", checks_title(result.analysis)});
   add_table(&out, checks_table(result.analysis.flagged));
   return out;

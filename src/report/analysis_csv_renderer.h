@@ -23,5 +23,7 @@ std::string render_analysis_csv(const CompileResult& result, std::optional<Group
 // The lots failing the checks, when the run was asked for them: a row
 // "Checks:" and the table; empty otherwise. What follows the report.
 std::string csv_checks_rows(const CompileResult& result);
+// The same rows whether asked or not: the desktop program's own list.
+std::string csv_flagged_rows(const CompileResult& result);
 
 }  // namespace closeout

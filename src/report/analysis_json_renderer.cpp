@@ -41,7 +41,7 @@ void write_breakdown(JsonWriter& json, GroupKey by, const Breakdown* breakdown) 
       json.begin_object();
       json.key("key").string(group.key);
       write_part(json, group.tally, group.figures);
-      if (g < breakdown->rolling.size()) {
+      if (breakdown->rolling_listed && g < breakdown->rolling.size()) {
         // The five years before this one, pooled.
         const RollingYears& pooled = breakdown->rolling[g];
         json.key("five_year_average").begin_object();

@@ -55,7 +55,7 @@ void write_analysis_text(const CompileResult& result, std::optional<GroupKey> by
         line("");
         line(breakdown_note(*by));
       }
-      if (!breakdown->rolling.empty()) {
+      if (breakdown->rolling_listed) {
         line("");
         line("Note: " + rolling_note(*breakdown));
       }

@@ -23,7 +23,7 @@ AnalysisTable breakdown_table(const Breakdown& breakdown, char decimal_separator
     const BreakdownGroup& group = breakdown.groups[g];
     header.push_back(group_heading(breakdown.by, group.key));
     columns.push_back(Column{&group.tally, &group.figures});
-    if (g < breakdown.rolling.size()) {
+    if (breakdown.rolling_listed && g < breakdown.rolling.size()) {
       header.push_back(std::string(kRollingHeading));
       columns.push_back(Column{&breakdown.rolling[g].tally, &breakdown.rolling[g].figures});
     }

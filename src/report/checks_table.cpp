@@ -42,8 +42,8 @@ std::string checks_title(const RunAnalysis& analysis) {
                                    : "Checks: " + lots_text(lots) + " flagged";
 }
 
-std::string left_out_words(std::int64_t lots) {
-  return lots_text(lots) + " failing the checks (see --checks)";
+std::string left_out_words(const RunAnalysis& analysis) {
+  return lots_text(analysis.lots_left_out) + " failing the checks (see " + analysis.flagged_list_place + ")";
 }
 
 AnalysisTable checks_table(const std::vector<FlaggedLot>& flagged, char decimal_separator) {

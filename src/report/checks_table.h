@@ -17,8 +17,9 @@ AnalysisTable checks_table(const std::vector<FlaggedLot>& flagged, char decimal_
 // failing the checks: 2 lots".
 std::string checks_title(const RunAnalysis& analysis);
 
-// "7 lots failing the checks (see --checks)", after "Left out:".
-std::string left_out_words(std::int64_t lots);
+// "7 lots failing the checks (see --checks)", after "Left out:"; the
+// desktop program names its own list.
+std::string left_out_words(const RunAnalysis& analysis);
 
 // A lot's value for a check as the list shows it.
 std::string check_value_text(CheckId check, double value, char decimal_separator = '.');

@@ -8,6 +8,7 @@
 
 #include "summary_window/breakdown_view.h"
 #include "summary_window/definitions_view.h"
+#include "summary_window/flagged_lots_view.h"
 #include "summary_window/lots_view.h"
 #include "summary_window/trends_view.h"
 
@@ -33,10 +34,18 @@ BreakdownView* AnalysisViews::breakdown_view() const { return breakdown_; }
 LotsView* AnalysisViews::lots_view() const { return lots_; }
 TrendsView* AnalysisViews::trends_view() const { return trends_; }
 DefinitionsView* AnalysisViews::definitions_view() const { return definitions_; }
+FlaggedLotsView* AnalysisViews::flagged_lots_view() const { return flagged_; }
 
 void AnalysisViews::show_run(std::shared_ptr<const closeout::CompileResult> run, char decimal_separator) {
   run_ = std::move(run);
   decimal_separator_ = decimal_separator;
+  if (flagged_) {
+    if (run_->analysis.flags_found) {
+      flagged_->show_run(run_, decimal_separator_);
+    } else {
+      flagged_->close();
+    }
+  }
   const bool analysed = run_->analysis.lots_listed && !run_->analysis.breakdowns.empty();
   for (QAction* action : run_actions_) action->setEnabled(analysed);
   if (!analysed) {
@@ -73,6 +82,7 @@ void AnalysisViews::add_view_keys(QWidget* view) {
 void AnalysisViews::breakdown_Click() { open(&breakdown_); }
 void AnalysisViews::lots_Click() { open(&lots_); }
 void AnalysisViews::trends_Click() { open(&trends_); }
+void AnalysisViews::flaggedLots_Click() { open(&flagged_); }
 
 void AnalysisViews::definitions_Click() {
   if (!definitions_) {
@@ -87,7 +97,7 @@ void AnalysisViews::definitions_Click() {
 
 bool AnalysisViews::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window_ && event->type() == QEvent::Close) {
-    for (QWidget* view : std::initializer_list<QWidget*>{breakdown_, lots_, trends_, definitions_}) {
+    for (QWidget* view : std::initializer_list<QWidget*>{breakdown_, lots_, trends_, definitions_, flagged_}) {
       if (view) view->close();
     }
   }

@@ -14,6 +14,7 @@
 
 class BreakdownView;
 class DefinitionsView;
+class FlaggedLotsView;
 class LotsView;
 class MessageBoxes;
 class PrintDialogs;
@@ -38,6 +39,7 @@ class AnalysisViews : public QObject {
   LotsView* lots_view() const;
   TrendsView* trends_view() const;
   DefinitionsView* definitions_view() const;
+  FlaggedLotsView* flagged_lots_view() const;
 
  signals:
   // F1 in a view.
@@ -48,6 +50,8 @@ class AnalysisViews : public QObject {
   void lots_Click();
   void trends_Click();
   void definitions_Click();
+  // The lots failing the checks: from the summary window's status line.
+  void flaggedLots_Click();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,6 +70,7 @@ class AnalysisViews : public QObject {
   QPointer<LotsView> lots_;
   QPointer<TrendsView> trends_;
   QPointer<DefinitionsView> definitions_;
+  QPointer<FlaggedLotsView> flagged_;
   std::shared_ptr<const closeout::CompileResult> run_ = std::make_shared<closeout::CompileResult>();
   char decimal_separator_ = '.';
 };

@@ -15,6 +15,7 @@
 #include "report/breakdown_table.h"
 #include "report/analysis_text_renderer.h"
 #include "summary_window/analysis_output.h"
+#include "summary_window/box_plot.h"
 #include "summary_window/printout_trace.h"
 #include "summary_window/printouts.h"
 #include "summary_window/table_commands.h"
@@ -27,7 +28,8 @@ BreakdownView::BreakdownView(MessageBoxes& messages, SaveFileChooser& files, Pri
       key_box_(new QComboBox(this)),
       table_(new QTableWidget(this)),
       note_(new QLabel(this)),
-      status_(new QLabel(this)) {
+      status_(new QLabel(this)),
+      box_plot_(new BoxPlot(messages, files, this)) {
   setObjectName(QStringLiteral("breakdownView"));
   setWindowTitle(QStringLiteral("Breakdown"));
   key_box_->setObjectName(QStringLiteral("key"));
@@ -63,8 +65,9 @@ BreakdownView::BreakdownView(MessageBoxes& messages, SaveFileChooser& files, Pri
   top->addWidget(save);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
-  layout->addWidget(table_);
+  layout->addWidget(table_, 3);
   layout->addWidget(note_);
+  layout->addWidget(box_plot_, 2);
   layout->addWidget(status_);
   resize(900, 700);
 
@@ -92,6 +95,7 @@ void BreakdownView::fill_table() {
   table_->clear();
   note_->setText(closeout::group_key_note(key()).empty() ? QString() : text_of(closeout::breakdown_note(key())));
   note_->setVisible(!note_->text().isEmpty());
+  box_plot_->show_breakdown(run_, key());
   const closeout::Breakdown* breakdown = run_->analysis.breakdown(key());
   if (!breakdown) {
     table_->setRowCount(0);

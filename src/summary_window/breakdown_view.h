@@ -3,7 +3,8 @@
 // group and "All" last (the report's own figures), a row per figure. A box
 // chooses the key; "Save as CSV..." (Ctrl+S), "Print..." (Ctrl+P) and
 // "Preview..." keep it, and the line at the foot says where a print went;
-// Ctrl+C copies the cells selected.
+// Ctrl+C copies the cells selected. Under the table, where the run holds
+// the spread of the lots' figures, a box plot of one figure by the same key.
 
 #include <QStringList>
 #include <QWidget>
@@ -11,6 +12,7 @@
 
 #include "compile/compile_result.h"
 
+class BoxPlot;
 class MessageBoxes;
 class PrintDialogs;
 class QComboBox;
@@ -32,6 +34,8 @@ class BreakdownView : public QWidget {
   // The breakdown as text: the report's heading, then the table (the
   // command line's text; "Print" adds the trace and cuts a wide table).
   QStringList print_lines() const;
+  // Under the table: the spread of the lots' figures in each group.
+  BoxPlot* box_plot() const { return box_plot_; }
 
  public slots:
   void saveCsv_Click();
@@ -50,6 +54,7 @@ class BreakdownView : public QWidget {
   QTableWidget* table_;
   QLabel* note_;  // where the groups put lots that several choices keep
   QLabel* status_;
+  BoxPlot* box_plot_;
   std::shared_ptr<const closeout::CompileResult> run_ = std::make_shared<closeout::CompileResult>();
   char decimal_separator_ = '.';
 };

@@ -1,6 +1,7 @@
 #include "summary_window/summary_window.h"
 
 #include <QDateTime>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -10,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionMenuItem>
 
+#include "report/checks_table.h"
 #include "report/csv_renderer.h"
 #include "report/report_layout.h"
 #include "report/text_renderer.h"
@@ -78,6 +80,26 @@ SummaryWindow::SummaryWindow(MessageBoxes& messages, SaveFileChooser& files, Pri
   surface_->setFont(report_font({}));
   surface_->setFrameShape(QFrame::NoFrame);
   setCentralWidget(surface_);
+
+  // Beside the status line's messages, not replaced by them.
+  flagged_link_ = new QLabel(this);
+  flagged_link_->setObjectName(QStringLiteral("flaggedLots"));
+  flagged_link_->setTextFormat(Qt::RichText);
+  flagged_link_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  connect(flagged_link_, &QLabel::linkActivated, analysis_views_, &AnalysisViews::flaggedLots_Click);
+  statusBar()->addPermanentWidget(flagged_link_);
+  flagged_link_->hide();
+}
+
+void SummaryWindow::show_flagged_count() {
+  const closeout::RunAnalysis& analysis = run_->analysis;
+  flagged_link_->setVisible(analysis.flags_found);
+  if (!analysis.flags_found) return;
+  const std::size_t lots = closeout::flagged_lot_count(analysis.flagged);
+  const QString count = lots == 1 ? QStringLiteral("1 lot") : QStringLiteral("%1 lots").arg(lots);
+  const QString words = analysis.flagged_left_out ? QStringLiteral("%1 left out for failing the checks").arg(count)
+                                                  : QStringLiteral("%1 failing the checks").arg(count);
+  flagged_link_->setText(QStringLiteral("<a href=\"flagged\">%1</a>").arg(words.toHtmlEscaped()));
 }
 
 void SummaryWindow::show_report(std::shared_ptr<const closeout::CompileResult> run, char decimal_separator) {
@@ -90,6 +112,7 @@ void SummaryWindow::show_report(std::shared_ptr<const closeout::CompileResult> r
   }
   surface_->setFont(report_font(lines_));
   analysis_views_->show_run(run_, decimal_separator);
+  show_flagged_count();
   surface_->setPlainText(lines_.join(u'\n'));
   surface_->moveCursor(QTextCursor::Start);
   surface_->horizontalScrollBar()->setValue(0);

@@ -15,6 +15,7 @@
 class AnalysisViews;
 class MessageBoxes;
 class PrintDialogs;
+class QLabel;
 class QPlainTextEdit;
 class SaveFileChooser;
 
@@ -32,6 +33,9 @@ class SummaryWindow : public QMainWindow {
   const QStringList& report_lines() const { return lines_; }
   // Breakdown, Lots, Trends and Definitions (summary_window/analysis_views.h).
   AnalysisViews* analysis_views() const { return analysis_views_; }
+  // On the status line after a run that looked for lots failing the
+  // checks: how many, a link to their list.
+  QLabel* flagged_link() const { return flagged_link_; }
 
  signals:
   // F1 here or in one of the views: whoever opened the window shows help.
@@ -46,6 +50,7 @@ class SummaryWindow : public QMainWindow {
 
  private:
   void fit_to_report();
+  void show_flagged_count();
   void print(bool preview);
 
   MessageBoxes& messages_;
@@ -57,4 +62,5 @@ class SummaryWindow : public QMainWindow {
   char decimal_separator_ = '.';
   QStringList lines_;
   AnalysisViews* analysis_views_;
+  QLabel* flagged_link_;
 };

@@ -9,13 +9,11 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QFontMetricsF>
-#include <QImage>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPushButton>
-#include <QSvgGenerator>
 #include <QToolTip>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -23,8 +21,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "compile/rolling_years.h"
 #include "records/number_text.h"
 #include "summary_window/analysis_output.h"
+#include "summary_window/chart_pictures.h"
 #include "summary_window/printout_trace.h"
 #include "summary_window/printouts.h"
 
@@ -37,7 +37,6 @@ QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), s
 enum LabelMode { kTwoLines, kYearOnly, kUpright };
 // Room around a label that the axis keeps for itself.
 constexpr double kLabelPadding = 16;
-constexpr int kTraceMargin = 8;
 
 QString lots_text(qint64 lots) {
   return QStringLiteral("%1 %2").arg(lots).arg(lots == 1 ? QStringLiteral("lot") : QStringLiteral("lots"));
@@ -165,6 +164,8 @@ void TrendsView::draw_chart() {
     line->append(-0.5, pooled_value);
     line->append(static_cast<double>(years_.size()) - 0.5, pooled_value);
     chart->addSeries(line);
+    QLineSeries* rolling = rolling_line(*years, id);
+    if (rolling) chart->addSeries(rolling);
 
     auto* x_axis = new QBarCategoryAxis;
     x_axis->append(years_);
@@ -176,11 +177,19 @@ void TrendsView::draw_chart() {
     double low = std::min(0.0, pooled_value);
     double high = std::max(0.0, pooled_value);
     for (int i = 0; i < bars->count(); ++i) low = std::min(low, bars->at(i)), high = std::max(high, bars->at(i));
+    for (int i = 0; rolling && i < rolling->count(); ++i) {
+      low = std::min(low, rolling->at(i).y());
+      high = std::max(high, rolling->at(i).y());
+    }
     y_axis->setRange(low, high > low ? high : low + 1);
     y_axis->applyNiceNumbers();
     chart->addAxis(y_axis, Qt::AlignLeft);
     series->attachAxis(y_axis);
     line->attachAxis(y_axis);
+    if (rolling) {
+      rolling->attachAxis(x_axis);
+      rolling->attachAxis(y_axis);
+    }
     connect(chart, &QChart::plotAreaChanged, this, [this] { fit_year_labels(); });
   }
   chart->legend()->setAlignment(Qt::AlignBottom);
@@ -188,6 +197,28 @@ void TrendsView::draw_chart() {
   chart_view_->setChart(chart);
   delete old;
   fit_year_labels();
+}
+
+// A point at each year whose five years before have the figure, from the
+// run's pooled totals of those years; the legend names the years that have
+// fewer than five before them. Null when the run found no such averages.
+QLineSeries* TrendsView::rolling_line(const closeout::Breakdown& years, closeout::FigureId id) const {
+  if (years.rolling.empty() || years.rolling.size() + 1 != years.groups.size()) return nullptr;
+  auto* line = new QLineSeries;
+  line->setObjectName(QStringLiteral("fiveYearAverage"));
+  QStringList fewer;
+  for (std::size_t i = 0; i < years.rolling.size(); ++i) {
+    const closeout::RollingYears& before = years.rolling[i];
+    const closeout::Figure figure = before.figures[id];
+    if (before.years > 0 && figure.available) line->append(static_cast<double>(i), figure.value);
+    if (before.years < closeout::kRollingYears) {
+      fewer << QStringLiteral("%1: %2").arg(text_of(years.groups[i].key))
+                   .arg(before.years == 0 ? QStringLiteral("none") : QString::number(before.years));
+    }
+  }
+  line->setName(QStringLiteral("5-yr avg of the years before, pooled") +
+                (fewer.isEmpty() ? QString() : QStringLiteral(" (fewer years: %1)").arg(fewer.join(QStringLiteral(", ")))));
+  return line;
 }
 
 void TrendsView::fit_year_labels() {
@@ -214,58 +245,9 @@ void TrendsView::fit_year_labels() {
   axis->setLabelsAngle(mode == kUpright ? -90 : 0);
 }
 
-QSize TrendsView::picture_size(const QString& trace) const {
-  const QSize chart = chart_view_->size();
-  const QRect text = QFontMetrics(font()).boundingRect(QRect(0, 0, chart.width() - 2 * kTraceMargin, 10000),
-                                                       Qt::TextWordWrap, trace);
-  return {chart.width(), chart.height() + text.height() + 2 * kTraceMargin};
-}
+void TrendsView::savePng_Click() { save_chart_png(this, files_, messages_, *chart_view_, *run_, chart_name(figure())); }
 
-void TrendsView::paint_picture(QPainter* painter, const QString& trace) const {
-  const QSize size = picture_size(trace);
-  painter->fillRect(QRect(QPoint(0, 0), size), Qt::white);
-  chart_view_->render(painter);
-  painter->setFont(font());
-  painter->setPen(Qt::black);
-  painter->drawText(QRect(kTraceMargin, chart_view_->height() + kTraceMargin, size.width() - 2 * kTraceMargin,
-                          size.height() - chart_view_->height() - 2 * kTraceMargin),
-                    Qt::TextWordWrap, trace);
-}
-
-void TrendsView::savePng_Click() {
-  const QString trace = trace_text(*run_, QDateTime::currentDateTime());
-  const qreal ratio = chart_view_->devicePixelRatioF();
-  QImage picture(picture_size(trace) * ratio, QImage::Format_ARGB32_Premultiplied);
-  picture.setDevicePixelRatio(ratio);
-  {
-    QPainter painter(&picture);
-    paint_picture(&painter, trace);
-  }
-  const QString name = chart_name(figure());
-  save_through_chooser(this, files_, messages_,
-                       {QStringLiteral("Save as PNG"), name, QStringLiteral(".png"), QStringLiteral("PNG images (*.png)"), name},
-                       [&](QIODevice* file) { return picture.save(file, "PNG"); });
-}
-
-void TrendsView::saveSvg_Click() {
-  const QString trace = trace_text(*run_, QDateTime::currentDateTime());
-  const QString name = chart_name(figure());
-  save_through_chooser(this, files_, messages_,
-                       {QStringLiteral("Save as SVG"), name, QStringLiteral(".svg"), QStringLiteral("SVG images (*.svg)"), name},
-                       [&](QIODevice* file) {
-                         QSvgGenerator svg;
-                         svg.setOutputDevice(file);
-                         const QSize size = picture_size(trace);
-                         svg.setSize(size);
-                         svg.setViewBox(QRect(QPoint(0, 0), size));
-                         svg.setTitle(name);
-                         svg.setDescription(trace);
-                         QPainter painter;
-                         if (!painter.begin(&svg)) return false;
-                         paint_picture(&painter, trace);
-                         return painter.end();
-                       });
-}
+void TrendsView::saveSvg_Click() { save_chart_svg(this, files_, messages_, *chart_view_, *run_, chart_name(figure())); }
 
 void TrendsView::print_Click() { print(false); }
 

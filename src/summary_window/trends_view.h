@@ -5,7 +5,8 @@
 // is room; turned upright when the years are crowded. A bar's tooltip and
 // the legend tell the lots too. A box chooses the figure; "Save as PNG...",
 // "Save as SVG...", "Print..." and "Preview..." keep the chart, with a line
-// under it that tells when it was made from which directories.
+// under it that tells when it was made from which directories. Where the
+// run holds them, a second line: the five years before each year, pooled.
 
 #include <QString>
 #include <QWidget>
@@ -20,6 +21,7 @@ class QChart;
 class QChartView;
 class QComboBox;
 class QLabel;
+class QLineSeries;
 class QPainter;
 class SaveFileChooser;
 
@@ -45,11 +47,9 @@ class TrendsView : public QWidget {
 
  private:
   void draw_chart();
+  QLineSeries* rolling_line(const closeout::Breakdown& years, closeout::FigureId id) const;
   // Labels as the room under each bar allows.
   void fit_year_labels();
-  // The chart at its size on screen with the trace under it; the size it takes.
-  QSize picture_size(const QString& trace) const;
-  void paint_picture(QPainter* painter, const QString& trace) const;
   void print(bool preview);
 
   MessageBoxes& messages_;

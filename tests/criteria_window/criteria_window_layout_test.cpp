@@ -54,9 +54,9 @@ class CriteriaWindowLayoutTest : public QObject {
 
   void menu_has_its_commands_without_submenus() {
     const QList<QAction*> actions = criteria_->window->menuBar()->actions();
-    const QStringList names = {"compile", "help", "Quit", "clearCriteria"};
-    // Alt+C, Alt+H, Alt+Q, Alt+L
-    const QStringList captions = {"&Compile Summary", "&Help", "&Quit", "C&lear Criteria"};
+    const QStringList names = {"compile", "help", "Quit", "clearCriteria", "checks"};
+    // Alt+C, Alt+H, Alt+Q, Alt+L, Alt+K
+    const QStringList captions = {"&Compile Summary", "&Help", "&Quit", "C&lear Criteria", "Chec&ks..."};
     QCOMPARE(actions.size(), names.size());
     for (int i = 0; i < names.size(); ++i) {
       QCOMPARE(actions[i]->objectName(), names[i]);
