@@ -15,7 +15,9 @@
 
 #include "criteria_window/criteria_window.h"
 #include "summary_window/analysis_views.h"
+#include "summary_window/box_plot.h"
 #include "summary_window/breakdown_view.h"
+#include "summary_window/flagged_lots_view.h"
 #include "summary_window/lots_view.h"
 #include "summary_window/summary_window.h"
 #include "summary_window/trends_view.h"
@@ -42,22 +44,29 @@ bool save_window(QWidget& window, const QString& path) {
 void finish(bool ok) { QCoreApplication::exit(ok ? 0 : 1); }
 
 // Opens each view of the summary window's run in turn, on its own, and
-// saves it once painted: the breakdown by year, the lot list sorted by the
-// return per head, the trend of the cost of gain.
+// saves it once painted: the breakdown by year with the box plot of the
+// cost of gain, the lot list sorted by the return per head, the trend of the
+// cost of gain, the lots failing the checks.
 void take_analysis_views(SummaryWindow& summary, const QString& directory, int step = 0) {
   struct View {
     const char* action;
     const char* file;
   };
   static constexpr View kViews[] = {
-      {"breakdown", "breakdown-view.png"}, {"lots", "lots-view.png"}, {"trends", "trends-view.png"}};
+      {"breakdown", "breakdown-view.png"}, {"lots", "lots-view.png"}, {"trends", "trends-view.png"},
+      {nullptr, "flagged-lots.png"}};  // from the status line's link, not the menu
   if (step == static_cast<int>(std::size(kViews))) return finish(true);
-  summary.findChild<QAction*>(QString::fromLatin1(kViews[step].action))->trigger();
   AnalysisViews* views = summary.analysis_views();
+  if (kViews[step].action) {
+    summary.findChild<QAction*>(QString::fromLatin1(kViews[step].action))->trigger();
+  } else {
+    views->flaggedLots_Click();
+  }
   QWidget* view = nullptr;
   switch (step) {
     case 0:
       views->breakdown_view()->choose_key(closeout::GroupKey::year);
+      views->breakdown_view()->box_plot()->choose_figure(closeout::FigureId::cost_of_gain);
       view = views->breakdown_view();
       break;
     case 1: {
@@ -67,9 +76,12 @@ void take_analysis_views(SummaryWindow& summary, const QString& directory, int s
       view = views->lots_view();
       break;
     }
-    default:
+    case 2:
       views->trends_view()->choose_figure(closeout::FigureId::cost_of_gain);
       view = views->trends_view();
+      break;
+    default:
+      view = views->flagged_lots_view();
       break;
   }
   QTimer::singleShot(kSettleMs, &summary, [&summary, view, directory, step] {
@@ -87,6 +99,10 @@ void start_screenshot_tour(CriteriaWindow& window, const QString& directory) {
     window.findChild<QLineEdit*>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("2019"));
     window.findChild<QLineEdit*>(QStringLiteral("Text1(1)"))->setText(QStringLiteral("2023"));
     window.findChild<QComboBox*>(QStringLiteral("Combo1(2)"))->setCurrentText(QStringLiteral("Steers"));
+    // Stricter days on feed than the usual checks, so that the sample has lots to flag.
+    closeout::CheckRanges ranges = window.check_ranges();
+    ranges[static_cast<std::size_t>(closeout::CheckId::days_fed)].low = 160;
+    window.set_check_ranges(ranges);
     auto* feeds = window.findChild<QComboBox*>(QStringLiteral("Combo1(5)"));
     for (int i = 0; i < feeds->count(); ++i) {
       if (feeds->itemText(i).trimmed() == QStringLiteral("corn")) feeds->setCurrentIndex(i);

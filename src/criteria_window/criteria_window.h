@@ -42,6 +42,8 @@ class CriteriaWindow : public QMainWindow {
   SummaryWindow* summary_window() const { return summary_; }
   // The ranges of the checks as the Checks page last took them.
   const closeout::CheckRanges& check_ranges() const { return check_ranges_; }
+  // For this session only, not remembered (the screenshot tour's).
+  void set_check_ranges(const closeout::CheckRanges& ranges) { check_ranges_ = ranges; }
 
  public slots:
   void Form_Load();

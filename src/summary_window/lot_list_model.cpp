@@ -1,5 +1,7 @@
 #include "summary_window/lot_list_model.h"
 
+#include <QColor>
+
 #include <algorithm>
 #include <limits>
 
@@ -89,6 +91,14 @@ void LotListModel::show_lots(const std::vector<closeout::IncludedLot>& lots, cha
       values_[c++].push_back(figure.available ? figure.value : kNoValue);
     }
   }
+  // The figures follow the texts and the three head counts, in table order.
+  lots_ = &lots;
+  spread_index_.assign(table_.columns(), -1);
+  for (std::size_t k = 0; k < closeout::kSpreadFigures.size(); ++k) {
+    const std::size_t column = table_.text_columns() + 3 + closeout::index_of(closeout::kSpreadFigures[k]);
+    if (column < spread_index_.size()) spread_index_[column] = static_cast<int>(k);
+  }
+  spread_ = nullptr;
   endResetModel();
 }
 
@@ -145,6 +155,23 @@ int LotListModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(table_.columns());
 }
 
+void LotListModel::colour_quartiles(const closeout::FigureSpreads* spread) {
+  spread_ = spread;
+  if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
+}
+
+int LotListModel::quartile(int row, int column) const {
+  if (!spread_ || !lots_ || column < 0 || static_cast<std::size_t>(column) >= spread_index_.size()) return -1;
+  const int place = spread_index_[static_cast<std::size_t>(column)];
+  if (place < 0) return -1;
+  const closeout::Spread& s = (*spread_)[static_cast<std::size_t>(place)];
+  const closeout::Figure figure =
+      (*lots_)[static_cast<std::size_t>(row)].figures[closeout::kSpreadFigures[static_cast<std::size_t>(place)]];
+  if (s.n == 0 || !figure.available) return -1;
+  const double v = figure.value;
+  return v <= s.p25 ? 0 : v <= s.median ? 1 : v <= s.p75 ? 2 : 3;
+}
+
 QVariant LotListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const auto row = static_cast<std::size_t>(index.row());
@@ -155,6 +182,13 @@ QVariant LotListModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::Alignment((number || column == kRecordColumn ? Qt::AlignRight : Qt::AlignLeft) |
                                                Qt::AlignVCenter));
+    case Qt::BackgroundRole: {
+      // Light enough to read the figures on: lowest quarter blue to highest orange.
+      static const QColor kQuarters[] = {QColor(0xcf, 0xe2, 0xf3), QColor(0xe8, 0xf1, 0xe0), QColor(0xfc, 0xf0, 0xc8),
+                                         QColor(0xf9, 0xd5, 0xb8)};
+      const int q = quartile(index.row(), index.column());
+      return q < 0 ? QVariant() : QVariant(kQuarters[q]);
+    }
     default: return {};
   }
 }

@@ -19,7 +19,14 @@ class LotListModel : public QAbstractTableModel {
  public:
   explicit LotListModel(QObject* parent = nullptr);
 
+  // The lots stay the caller's and must outlive their showing.
   void show_lots(const std::vector<closeout::IncludedLot>& lots, char decimal_separator);
+  // Colours each cell of a figure whose spread the run holds by the quarter
+  // of the lots its value falls in (at most P25, the median, P75, above),
+  // from `spread` (the run's, of every lot); null: no colours.
+  void colour_quartiles(const closeout::FigureSpreads* spread);
+  // The quarter a cell falls in, 0 to 3, or -1 (no colour).
+  int quartile(int row, int column) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -45,6 +52,9 @@ class LotListModel : public QAbstractTableModel {
   void make_search_text() const;
 
   closeout::AnalysisTable table_{{}, 0};
+  const std::vector<closeout::IncludedLot>* lots_ = nullptr;
+  std::vector<int> spread_index_;  // per column: its figure's place in kSpreadFigures, or -1
+  const closeout::FigureSpreads* spread_ = nullptr;
   // Sort keys, column by column and row by row: a number for the number
   // columns (made with the list) and those text columns that hold numbers
   // or dates, a text for the others.

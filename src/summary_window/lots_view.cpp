@@ -1,5 +1,6 @@
 #include "summary_window/lots_view.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -43,6 +44,7 @@ LotsView::LotsView(MessageBoxes& messages, SaveFileChooser& files, PrintDialogs&
       filter_(new QLineEdit(this)),
       table_(new QTableView(this)),
       count_(new QLabel(this)),
+      quartiles_(new QCheckBox(QStringLiteral("Colour by &quarter"), this)),
       status_(new QLabel(this)),
       filter_pause_(new QTimer(this)) {
   setObjectName(QStringLiteral("lotsView"));
@@ -77,6 +79,7 @@ LotsView::LotsView(MessageBoxes& messages, SaveFileChooser& files, PrintDialogs&
   top->addWidget(caption);
   top->addWidget(filter_, 1);
   top->addWidget(count_);
+  top->addWidget(quartiles_);
   top->addWidget(print);
   top->addWidget(preview);
   top->addWidget(save);
@@ -86,6 +89,11 @@ LotsView::LotsView(MessageBoxes& messages, SaveFileChooser& files, PrintDialogs&
   layout->addWidget(status_);
   resize(1100, 600);
 
+  quartiles_->setObjectName(QStringLiteral("quartiles"));
+  quartiles_->setToolTip(QStringLiteral("Each figure's cells coloured by the quarter of the lots they fall in: "
+                                        "blue up to the 25th percentile, green to the median, yellow to the 75th, "
+                                        "orange above"));
+  connect(quartiles_, &QCheckBox::toggled, this, [this] { colour_quartiles(); });
   connect(filter_, &QLineEdit::textChanged, filter_pause_, qOverload<>(&QTimer::start));
   connect(filter_pause_, &QTimer::timeout, this, &LotsView::apply_filter);
   connect(filter_, &QLineEdit::returnPressed, this, &LotsView::apply_filter);  // no need to wait
@@ -115,10 +123,17 @@ bool LotsView::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void LotsView::colour_quartiles() {
+  quartiles_->setEnabled(run_->analysis.spread_found);
+  model_->colour_quartiles(quartiles_->isChecked() && run_->analysis.spread_found ? &run_->analysis.all_spread
+                                                                                  : nullptr);
+}
+
 void LotsView::show_run(std::shared_ptr<const closeout::CompileResult> run, char decimal_separator) {
   run_ = std::move(run);
   decimal_separator_ = decimal_separator;
   model_->show_lots(run_->analysis.lots, decimal_separator);
+  colour_quartiles();
   table_->resizeColumnsToContents();
   widen_text_columns();
   count_shown();

@@ -15,6 +15,7 @@ class LotListModel;
 class LotListProxy;
 class MessageBoxes;
 class PrintDialogs;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QTableView;
@@ -49,6 +50,7 @@ class LotsView : public QWidget {
 
  private:
   void count_shown();
+  void colour_quartiles();
   void widen_text_columns();
   void print(bool preview);
   closeout::CompileResult shown_run() const;
@@ -61,6 +63,7 @@ class LotsView : public QWidget {
   QLineEdit* filter_;
   QTableView* table_;
   QLabel* count_;
+  QCheckBox* quartiles_;  // where the run holds the spread
   QLabel* status_;
   QTimer* filter_pause_;  // restarted by each key typed into the filter
   std::shared_ptr<const closeout::CompileResult> run_ = std::make_shared<closeout::CompileResult>();

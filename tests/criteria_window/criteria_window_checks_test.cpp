@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +38,7 @@
 #include "summary_window/box_plot.h"
 #include "summary_window/breakdown_view.h"
 #include "summary_window/flagged_lots_view.h"
+#include "summary_window/lots_view.h"
 #include "summary_window/summary_window.h"
 #include "summary_window/trends_view.h"
 #include "support/data_directory_writer.h"
@@ -235,6 +237,38 @@ class CriteriaWindowChecksTest : public QObject {
     BreakdownView* breakdown = summary->analysis_views()->breakdown_view();
     breakdown->choose_key(closeout::GroupKey::year);
     QVERIFY(breakdown->print_lines().filter(QStringLiteral("5-yr")).isEmpty());
+  }
+
+  // The lots' ADG 3, 7, 3 against All's P25 3, median 3, P75 5: GOOD and
+  // NOSALE in the lowest quarter (at most P25), FAST in the highest. Days
+  // fed, 150 for each, all at P25. No colours until the box is ticked.
+  void lot_list_coloured_by_quarter() {
+    SummaryWindow* summary = compile();
+    summary->analysis_views()->lots_Click();
+    LotsView* view = summary->analysis_views()->lots_view();
+    const QAbstractItemModel* model = view->findChild<QTableView*>()->model();
+    auto column_of = [&](closeout::FigureId id) {
+      const QString label = QString::fromUtf8(closeout::figure_entry(id).label.data());
+      for (int c = 0; c < model->columnCount(); ++c) {
+        if (model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == label) return c;
+      }
+      return -1;
+    };
+    const int adg = column_of(closeout::FigureId::adg);
+    const int days = column_of(closeout::FigureId::days_fed);
+    const int lot_name = 2;
+    QVERIFY(adg > 0 && days > 0);
+    QVERIFY(!model->index(0, adg).data(Qt::BackgroundRole).isValid());
+    view->findChild<QCheckBox*>("quartiles")->setChecked(true);
+    const QColor lowest(0xcf, 0xe2, 0xf3), highest(0xf9, 0xd5, 0xb8);
+    for (int r = 0; r < model->rowCount(); ++r) {
+      const QString name = model->index(r, lot_name).data().toString();
+      QCOMPARE(model->index(r, adg).data(Qt::BackgroundRole).value<QColor>(), name == "FAST" ? highest : lowest);
+      QCOMPARE(model->index(r, days).data(Qt::BackgroundRole).value<QColor>(), lowest);
+      QVERIFY(!model->index(r, lot_name).data(Qt::BackgroundRole).isValid());
+    }
+    view->findChild<QCheckBox*>("quartiles")->setChecked(false);
+    QVERIFY(!model->index(0, adg).data(Qt::BackgroundRole).isValid());
   }
 
  private:
