@@ -101,7 +101,7 @@ void FlaggedLotsView::fill_flagged() {
 void FlaggedLotsView::fill_ranges() {
   ranges_->clear();
   ranges_->setColumnCount(3);
-  ranges_->setHorizontalHeaderLabels({QStringLiteral("Check"), QStringLiteral("Range"), QStringLiteral("Why")});
+  ranges_->setHorizontalHeaderLabels({QStringLiteral("Check"), QStringLiteral("Range"), QStringLiteral("Why (of the usual range)")});
   const auto& checks = closeout::check_definitions();
   ranges_->setRowCount(static_cast<int>(checks.size()));
   for (std::size_t i = 0; i < checks.size(); ++i) {

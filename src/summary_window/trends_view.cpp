@@ -200,24 +200,26 @@ void TrendsView::draw_chart() {
 }
 
 // A point at each year whose five years before have the figure, from the
-// run's pooled totals of those years; the legend names the years that have
-// fewer than five before them. Null when the run found no such averages.
+// run's pooled totals of those years; the legend names the first years,
+// which have fewer than five before them in the run. Null when the run
+// found no such averages.
 QLineSeries* TrendsView::rolling_line(const closeout::Breakdown& years, closeout::FigureId id) const {
   if (years.rolling.empty() || years.rolling.size() + 1 != years.groups.size()) return nullptr;
   auto* line = new QLineSeries;
   line->setObjectName(QStringLiteral("fiveYearAverage"));
-  QStringList fewer;
+  QStringList fewer;  // always the first years
   for (std::size_t i = 0; i < years.rolling.size(); ++i) {
     const closeout::RollingYears& before = years.rolling[i];
     const closeout::Figure figure = before.figures[id];
     if (before.years > 0 && figure.available) line->append(static_cast<double>(i), figure.value);
     if (before.years < closeout::kRollingYears) {
-      fewer << QStringLiteral("%1: %2").arg(text_of(years.groups[i].key))
-                   .arg(before.years == 0 ? QStringLiteral("none") : QString::number(before.years));
+      fewer << text_of(years.groups[i].key);
     }
   }
   line->setName(QStringLiteral("5-yr avg of the years before, pooled") +
-                (fewer.isEmpty() ? QString() : QStringLiteral(" (fewer years: %1)").arg(fewer.join(QStringLiteral(", ")))));
+                (fewer.isEmpty()      ? QString()
+                 : fewer.size() == 1 ? QStringLiteral(" (fewer for %1)").arg(fewer.front())
+                                     : QStringLiteral(" (fewer for %1-%2)").arg(fewer.front(), fewer.back())));
   return line;
 }
 

@@ -231,7 +231,7 @@ class CriteriaWindowChecksTest : public QObject {
     QCOMPARE(line->count(), 2);
     QCOMPARE(line->at(0), QPointF(1, 195000.0 / 45000.0));
     QCOMPARE(line->at(1), QPointF(2, 4.25));
-    QCOMPARE(line->name(), QStringLiteral("5-yr avg of the years before, pooled (fewer years: 2004: none, 2005: 1, 2006: 2)"));
+    QCOMPARE(line->name(), QStringLiteral("5-yr avg of the years before, pooled (fewer for 2004-2006)"));
     // The Breakdown view by year keeps its plain columns.
     summary->analysis_views()->breakdown_Click();
     BreakdownView* breakdown = summary->analysis_views()->breakdown_view();
