@@ -30,7 +30,9 @@ struct AnalysisRequest {
   CheckRanges check_ranges = default_check_ranges();
 
   // rolling_years asks for nothing without a breakdown by year.
-  bool empty() const { return breakdowns.empty() && !lots && !spread && !find_spread && !checks && !flag && !exclude_flagged; }
+  bool empty() const {
+    return breakdowns.empty() && !lots && !spread && !find_spread && !checks && !flag && !exclude_flagged;
+  }
 
   // Every breakdown and the lot list: what the desktop program's views may
   // show of the run its report shows.

@@ -22,7 +22,8 @@ struct RunAnalysis {
   bool flags_found = false;           // checks, flag or exclude_flagged: `flagged` is every lot failing them
   std::string flagged_list_place = "--checks";  // as the request said
   CheckRanges check_ranges = default_check_ranges();
-  std::vector<FlaggedLot> flagged;    // when either or the request's flag: a line per lot and check failed, in adding order
+  // With flags_found: a line per lot and check failed, in adding order.
+  std::vector<FlaggedLot> flagged;
   std::int64_t lots_left_out = 0;
 
   const Breakdown* breakdown(GroupKey key) const {

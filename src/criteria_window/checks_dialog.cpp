@@ -32,8 +32,8 @@ bool read_check_range(const closeout::CheckDefinition& check, const QString& low
                       closeout::CheckRange* range) {
   constexpr double kNone = std::numeric_limits<double>::infinity();
   closeout::CheckRange read;
-  read.low_is_purchase_weight =
-      check.id == closeout::CheckId::market_weight && low.trimmed().compare(QStringLiteral("purchase"), Qt::CaseInsensitive) == 0;
+  read.low_is_purchase_weight = check.id == closeout::CheckId::market_weight &&
+                                low.trimmed().compare(QStringLiteral("purchase"), Qt::CaseInsensitive) == 0;
   if (!read.low_is_purchase_weight && !read_end(low, -kNone, &read.low)) return false;
   if (!read_end(high, kNone, &read.high)) return false;
   if (!read.low_is_purchase_weight && read.low > read.high) return false;
@@ -48,7 +48,9 @@ ChecksDialog::ChecksDialog(const closeout::CheckRanges& ranges, QWidget* parent)
   auto* grid = new QGridLayout;
   const QStringList headings = {QStringLiteral("Check"), QStringLiteral("Low"), QStringLiteral("High"),
                                 QStringLiteral("Why a value outside is not believed")};
-  for (int c = 0; c < headings.size(); ++c) grid->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(headings[c]), this), 0, c);
+  for (int c = 0; c < headings.size(); ++c) {
+    grid->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(headings[c]), this), 0, c);
+  }
   const auto& checks = closeout::check_definitions();
   for (std::size_t i = 0; i < checks.size(); ++i) {
     const int row = static_cast<int>(i) + 1;

@@ -63,10 +63,13 @@ void BoxPlot::show_breakdown(std::shared_ptr<const closeout::CompileResult> run,
   draw();
 }
 
-void BoxPlot::choose_figure(closeout::FigureId id) { figure_box_->setCurrentIndex(figure_box_->findData(static_cast<int>(id))); }
+void BoxPlot::choose_figure(closeout::FigureId id) {
+  figure_box_->setCurrentIndex(figure_box_->findData(static_cast<int>(id)));
+}
 
 QString BoxPlot::chart_name() const {
-  return QStringLiteral("%1 by %2").arg(figure_box_->currentText(), text_of(closeout::group_key_caption(key_)).toLower());
+  return QStringLiteral("%1 by %2")
+      .arg(figure_box_->currentText(), text_of(closeout::group_key_caption(key_)).toLower());
 }
 
 void BoxPlot::draw() {

@@ -101,7 +101,8 @@ void FlaggedLotsView::fill_flagged() {
 void FlaggedLotsView::fill_ranges() {
   ranges_->clear();
   ranges_->setColumnCount(3);
-  ranges_->setHorizontalHeaderLabels({QStringLiteral("Check"), QStringLiteral("Range"), QStringLiteral("Why (of the usual range)")});
+  ranges_->setHorizontalHeaderLabels(
+      {QStringLiteral("Check"), QStringLiteral("Range"), QStringLiteral("Why (of the usual range)")});
   const auto& checks = closeout::check_definitions();
   ranges_->setRowCount(static_cast<int>(checks.size()));
   for (std::size_t i = 0; i < checks.size(); ++i) {
@@ -120,5 +121,6 @@ void FlaggedLotsView::saveCsv_Click() {
       this, files_, messages_,
       {QStringLiteral("Save as CSV"), kDocumentName, QStringLiteral(".csv"), QStringLiteral("CSV files (*.csv)"),
        QStringLiteral("The list of flagged lots")},
-      csv_with_trace(closeout::csv_heading_rows(*run_) + closeout::csv_flagged_rows(*run_), *run_, QDateTime::currentDateTime()));
+      csv_with_trace(closeout::csv_heading_rows(*run_) + closeout::csv_flagged_rows(*run_), *run_,
+                     QDateTime::currentDateTime()));
 }
