@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "reading/data_files.h"
@@ -95,30 +96,37 @@ class FeedNameTest {
   std::array<Answer, 64> answers_{};  // by a hash of the name's bytes
 };
 
-// The records of one file that belong to included lots, by group, in file
-// order, and where reading them stopped: reading record by record stops there
-// too, while the first lot looks through the file, after that lot's earlier
-// records.
+// The records of one piece of a file that belong to included lots, by
+// group, in file order, and where reading them stopped: reading record by
+// record stops there too, while the first lot looks through the file, after
+// that lot's earlier records.
 template <typename Record>
-struct IndexedFile {
+struct IndexedPiece {
   GroupedRecords<Record> records;
   Status failure;
+};
+
+// A file indexed in pieces that follow one another: a lot's records are
+// those of the first piece, then the second's.
+template <typename Record>
+struct IndexedFile {
+  std::vector<IndexedPiece<Record>> pieces;
 };
 
 // Records ahead of the one at hand whose memory is asked for: enough to keep
 // the memory busy, few enough that the fetches are not dropped.
 constexpr std::size_t kFetchAhead = 8;
 
-// Scans the file once. Of each read, the records that `wanted` accepts are
-// keyed by the lot name in the field `lot_name`, then looked up, then kept:
-// keep(k, bytes) makes what is kept of record k for its lot's group. The
-// look-ups and the additions each fetch what a later record needs (its place
-// in the name table, its group's last block), so that these come from
-// memory together rather than one after another.
+// Scans records first .. last once. Of each read, the records that `wanted`
+// accepts are keyed by the lot name in the field `lot_name`, then looked up,
+// then kept: keep(k, bytes) makes what is kept of record k for its lot's
+// group. The look-ups and the additions each fetch what a later record needs
+// (its place in the name table, its group's last block), so that these come
+// from memory together rather than one after another.
 template <typename Record, typename Wanted, typename Keep>
-IndexedFile<Record> index_file(const RecordScan& scan, const LotNameIndex& names, TextField lot_name, Wanted wanted,
-                               Keep keep) {
-  IndexedFile<Record> indexed{GroupedRecords<Record>(names.groups()), Status::Ok()};
+IndexedPiece<Record> index_piece(const RecordScan& scan, std::uint64_t first, std::uint64_t last,
+                                 const LotNameIndex& names, TextField lot_name, Wanted wanted, Keep keep) {
+  IndexedPiece<Record> indexed{GroupedRecords<Record>(names.groups()), Status::Ok()};
   struct Keyed {
     std::size_t i;  // in the read
     LotNameIndex::Key key;
@@ -129,7 +137,7 @@ IndexedFile<Record> index_file(const RecordScan& scan, const LotNameIndex& names
   };
   std::vector<Keyed> keyed;
   std::vector<Found> found;
-  indexed.failure = scan.for_each_chunk(1, scan.whole_records(), [&](const RecordChunk& chunk) {
+  indexed.failure = scan.for_each_chunk(first, last, [&](const RecordChunk& chunk) {
     keyed.clear();
     for (std::size_t i = 0; i < chunk.count(); ++i) {
       const std::span<const std::uint8_t> record = chunk.record(i);
@@ -148,15 +156,49 @@ IndexedFile<Record> index_file(const RecordScan& scan, const LotNameIndex& names
   return indexed;
 }
 
+// How a file is indexed: in one piece, or, where it takes several reads, in
+// two pieces at once. Each piece keeps a partly filled block per lot, so
+// only the feed file, by far the largest, is worth its memory.
+enum class Pieces { one, two };
+
+// In two pieces, the second is indexed on a thread of its own, each piece
+// read ahead on its own thread: the indexing takes both processors while the
+// kernel copies. The pieces end on a read's boundary, so each read is the
+// one a single scan would make. `wanted` is copied for the second piece: it
+// may keep answers of its own.
+template <typename Record, typename Wanted, typename Keep>
+IndexedFile<Record> index_file(const RecordScan& scan, const LotNameIndex& names, TextField lot_name, Wanted wanted,
+                               Keep keep, Pieces pieces = Pieces::one) {
+  const std::uint64_t last = scan.whole_records();
+  const std::uint64_t per_read = RecordScan::records_per_read(scan.record_length());
+  const std::uint64_t reads = (last + per_read - 1) / per_read;
+  IndexedFile<Record> indexed;
+  if (pieces == Pieces::one || reads < 2) {
+    indexed.pieces.push_back(index_piece<Record>(scan, 1, last, names, lot_name, wanted, keep));
+    return indexed;
+  }
+  const std::uint64_t split = (reads + 1) / 2 * per_read;  // the first piece's last record
+  IndexedPiece<Record> second;
+  std::thread second_piece(
+      [&, wanted]() { second = index_piece<Record>(scan, split + 1, last, names, lot_name, wanted, keep); });
+  IndexedPiece<Record> first = index_piece<Record>(scan, 1, split, names, lot_name, wanted, keep);
+  second_piece.join();
+  indexed.pieces.push_back(std::move(first));
+  indexed.pieces.push_back(std::move(second));
+  return indexed;
+}
+
 IndexedFile<FeedIssue> index_feed_issues(const RecordScan& scan, const LotNameIndex& names, const std::string& feed) {
-  FeedNameTest is_the_feed(feed);
   return index_file<FeedIssue>(
       scan, names, kFeedLotNameField,
-      [&](std::span<const std::uint8_t> record) { return is_the_feed(FieldText(record, kFeedNameField).text()); },
+      [is_the_feed = FeedNameTest(feed)](std::span<const std::uint8_t> record) mutable {
+        return is_the_feed(FieldText(record, kFeedNameField).text());
+      },
       [](std::uint64_t k, std::span<const std::uint8_t> record) {
         return FeedIssue{k, fast_number_from_text(FieldText(record, kFedAmountField).text()),
                          fast_number_from_text(FieldText(record, kFedCostField).text())};
-      });
+      },
+      Pieces::two);
 }
 
 // Only the cost is kept: decoding the whole record would build its texts
@@ -175,16 +217,21 @@ IndexedFile<Sale> index_sales(const RecordScan& scan, const LotNameIndex& names)
       [](std::uint64_t k, std::span<const std::uint8_t> record) { return Sale{k, decode_market(ByteView(record))}; });
 }
 
-// Visits a lot's records of one file, then stops where reading record by
-// record would have stopped.
+// Visits a lot's records of one file, piece by piece, then stops where
+// reading record by record would have stopped: at the first piece that
+// failed, whatever the later pieces hold.
 template <typename Record, typename Visit>
 Status visit_group(const IndexedFile<Record>& file, std::uint32_t group, Visit visit) {
-  Status status;
-  file.records.for_each(group, [&](const Record& record) {
-    status = visit(record);
-    return status.ok();
-  });
-  return status.ok() ? file.failure : status;
+  for (const IndexedPiece<Record>& piece : file.pieces) {
+    Status status;
+    piece.records.for_each(group, [&](const Record& record) {
+      status = visit(record);
+      return status.ok();
+    });
+    if (!status.ok()) return status;
+    if (!piece.failure.ok()) return piece.failure;
+  }
+  return Status::Ok();
 }
 
 }  // namespace
