@@ -6,12 +6,12 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "reading/data_files.h"
 #include "reading/fast_number_text.h"
 #include "reading/grouped_records.h"
+#include "reading/helper_thread.h"
 #include "reading/loaded_data_file.h"
 #include "reading/lot_name_index.h"
 #include "reading/record_scan.h"
@@ -195,7 +195,7 @@ IndexedFile<Record> index_file(const RecordScan& scan, const LotNameIndex& names
   }
   const std::uint64_t split = (reads + 1) / 2 * per_read;  // the first half's last record
   std::vector<IndexedPiece<Record>> second;
-  std::thread second_half(
+  HelperThread second_half(
       [&]() { index_pieces<Record>(scan, split + 1, last, names, lot_name, wanted, keep, &second); });
   index_pieces<Record>(scan, 1, split, names, lot_name, wanted, keep, &indexed.pieces);
   second_half.join();
@@ -297,12 +297,20 @@ Status IndexedReader::visit_lots(const FileSystem& fs, const std::filesystem::pa
   if (status.ok()) status = RecordScan::open(fs, directory, kMarketFileName, kMarketRecordLength, &market);
   if (!status.ok()) return status;
 
+  // The medicine and market files are indexed on a thread of their own
+  // while the feed and vet files are on this one (the feed file in halves):
+  // each file's records and failure are its own, whatever the order.
   const LotNameIndex names(lots);
+  IndexedFile<std::int64_t> medicine_costs;
+  IndexedFile<Sale> sales;
+  HelperThread medicine_and_market([&]() {
+    medicine_costs = index_treatments(medicine, names);
+    sales = index_sales(market, names);
+  });
   const IndexedFile<KeptFeedIssue> feed_issues =
       feed.empty() ? IndexedFile<KeptFeedIssue>() : index_feed_issues(feeds, names, feed);
   const IndexedFile<std::int64_t> vet_costs = index_treatments(vet, names);
-  const IndexedFile<std::int64_t> medicine_costs = index_treatments(medicine, names);
-  const IndexedFile<Sale> sales = index_sales(market, names);
+  medicine_and_market.join();
 
   auto visit_feed_issue = [&](std::uint64_t first, const KeptFeedIssue& kept) {
     return visitor->feed_issue(kept.issue(first));
