@@ -2,7 +2,8 @@
 // reference feed, over all seventeen directories, against reading every
 // data file's bytes once with cat, alternating in one run after a warm-up,
 // and the same for the operation with its feed issues in random lot order;
-// prints both ratios and the compile's peak memory. In the same rounds it
+// prints both ratios and the compile's peak memory, and the desktop
+// program's compile for its views against its plain one. In the same rounds it
 // times the compile with a breakdown by year, by thirds, and with the lot
 // list as text and as JSON, each against the plain compile. Then times the
 // compile of the sample operation, and the compile of a hundred yards from a
@@ -41,6 +42,7 @@ constexpr double kTargetRatio = 1.5;
 constexpr double kAnalysisTargetRatio = 1.2;  // a breakdown or the lot list against the plain compile
 constexpr double kJsonLotsTargetRatio = 1.3;  // the lot list as JSON against the plain compile
 constexpr double kAnalysisMemoryMib = 64;     // the JSON lot list and the thirds at most
+constexpr double kWindowTargetRatio = 1.3;    // the desktop program's compile for its views against the plain one
 constexpr double kMemoryAllowanceMib = 64;
 constexpr double kSampleTargetSeconds = 0.1;
 constexpr int kManyYards = 100;
@@ -214,6 +216,10 @@ void benchmark_large_operation(const Options& options) {
   const std::vector<std::string> cat = cat_command(files);
   const std::vector<std::string> shuffled_compile = compile_command(shuffled_data);
   const std::vector<std::string> shuffled_cat = cat_command(data_files(shuffled_data));
+  // The same plain compile in a program of the desktop program's kind, and
+  // its compile for the views.
+  const std::vector<std::string> window_plain = {CLOSEOUT_WINDOW_COMPILE_PROGRAM, options.data.string(), "plain"};
+  const std::vector<std::string> window_views = {CLOSEOUT_WINDOW_COMPILE_PROGRAM, options.data.string(), "views"};
 
   std::vector<std::string> by_year = compile;
   by_year.insert(by_year.end(), {"--by", "year"});
@@ -228,6 +234,8 @@ void benchmark_large_operation(const Options& options) {
   checked(cat);            // and the reading's
   expect_report(shuffled_compile);
   checked(shuffled_cat);
+  checked(window_plain);
+  checked(window_views);
   checked(by_year);
   checked(lots);
   checked(json_lots);
@@ -240,11 +248,15 @@ void benchmark_large_operation(const Options& options) {
   Series ranking;
   Series shuffled_reading;
   Series shuffled_compiling;
+  Series window_plain_compiling;
+  Series window_views_compiling;
   for (int i = 0; i < options.runs; ++i) {
     reading.runs.push_back(checked(cat));
     compiling.runs.push_back(checked(compile));
     shuffled_reading.runs.push_back(checked(shuffled_cat));
     shuffled_compiling.runs.push_back(checked(shuffled_compile));
+    window_plain_compiling.runs.push_back(checked(window_plain));
+    window_views_compiling.runs.push_back(checked(window_views));
     breaking_down.runs.push_back(checked(by_year));
     listing.runs.push_back(checked(lots));
     listing_json.runs.push_back(checked(json_lots));
@@ -292,6 +304,17 @@ void benchmark_large_operation(const Options& options) {
     }
     std::cout << '\n';
   }
+
+  print_series("The desktop program's plain compile" + rounds, window_plain_compiling);
+  print_series("The desktop program's compile for its views" + rounds, window_views_compiling);
+  const double window_ratio = window_views_compiling.median_wall() / window_plain_compiling.median_wall();
+  const double window_peak = static_cast<double>(window_views_compiling.peak_kib()) / 1024.0;
+  std::cout << "Ratio the views' compile / plain: " << fixed(window_ratio, 2) << " (medians), processor time "
+            << fixed(window_views_compiling.median_cpu() / window_plain_compiling.median_cpu(), 2)
+            << "; target at most " << fixed(kWindowTargetRatio, 1) << ": " << verdict(window_ratio <= kWindowTargetRatio)
+            << "; peak memory " << fixed(window_peak, 1) << " MiB (plain "
+            << fixed(static_cast<double>(window_plain_compiling.peak_kib()) / 1024.0, 1) << " MiB; target below "
+            << fixed(kAnalysisMemoryMib, 0) << " MiB: " << verdict(window_peak < kAnalysisMemoryMib) << ")\n";
 }
 
 // The hundred yards beside the large operation, written once as it is.
