@@ -34,12 +34,21 @@ std::string rendered_report(const CompileResult& result, OutputFormat format) {
   switch (format) {
     case OutputFormat::json: return render_json(result);
     case OutputFormat::csv:
-      return result.outcome == RunOutcome::report || result.outcome == RunOutcome::no_lots ? render_csv(result) : "";
+      return result.outcome == RunOutcome::report || result.outcome == RunOutcome::no_lots
+                 ? render_csv(result) + csv_checks_rows(result)
+                 : "";
     case OutputFormat::text: break;
   }
-  if (result.outcome == RunOutcome::report) return render_text(lay_out_report(result), '.');
+  if (result.outcome == RunOutcome::report) {
+    std::string text = render_text(lay_out_report(result), '.');
+    write_checks_text(result, '.', [&](std::string_view line) { (text += line) += '\n'; });
+    return text;
+  }
   return result.outcome == RunOutcome::no_lots ? result.message + "\n" : "";
 }
+
+// Tables instead of the report page: the heading, then the tables.
+bool tables_asked(const ReportCommandOptions& options) { return options.by || options.lots || options.spread; }
 
 // What goes to standard output or the --output file, handed to `write` in
 // pieces: a lot list can be many megabytes and is never whole in memory.
@@ -58,7 +67,7 @@ void write_rendered(const CompileResult& result, const ReportCommandOptions& opt
     }
     return;
   }
-  if (options.by || options.lots) {
+  if (tables_asked(options)) {
     // A run that came to no report prints what the report prints.
     if (format == OutputFormat::json) {
       write_analysis_json_pieces(result, options.by, options.lots, options.lot_choice, write);
@@ -214,6 +223,11 @@ int run(const std::vector<std::string>& args, CompileEnvironment env, std::istre
   AnalysisRequest analysis;
   if (options.by) analysis.breakdowns.push_back(*options.by);
   analysis.lots = options.lots;
+  analysis.spread = options.spread;
+  analysis.rolling_years = options.trend;
+  analysis.checks = options.checks;
+  analysis.exclude_flagged = options.exclude_flagged;
+  analysis.check_ranges = options.check_ranges;
   const CompileResult result = run_compile(options.criteria, env, analysis);
   tell_problems(result, err);
   // The no-lots line printed as the text report is not told twice.

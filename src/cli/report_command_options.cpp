@@ -122,6 +122,42 @@ bool choose_breakdown(const std::string& value, ParseState* state, std::string* 
   return true;
 }
 
+bool show_spread(const std::string&, ParseState* state, std::string*) {
+  state->options->spread = true;
+  return true;
+}
+
+bool show_trend(const std::string&, ParseState* state, std::string*) {
+  state->options->trend = true;
+  return true;
+}
+
+bool list_flagged(const std::string&, ParseState* state, std::string*) {
+  state->options->checks = true;
+  return true;
+}
+
+bool exclude_flagged(const std::string&, ParseState* state, std::string*) {
+  state->options->exclude_flagged = true;
+  return true;
+}
+
+bool change_check(const std::string& value, ParseState* state, std::string* error) {
+  return set_check_range(value, &state->options->check_ranges, error);
+}
+
+// The checks and their default ranges, for --help.
+std::string checks_help() {
+  std::string text = "the range of check NAME, as LOW..HIGH (either end may be\n"
+                     "left out); a value outside fails the check, a value at\n"
+                     "an end passes. Repeat for other checks. The defaults:";
+  for (const CheckDefinition& check : check_definitions()) {
+    text += "\n  " + std::string(check.name) + " " +
+            (check.changeable ? range_text(check.range) : std::string("head sold + deads <= head in, fixed"));
+  }
+  return text + "\n(market_weight's LOW \"purchase\": the lot's own purchase\nweight)";
+}
+
 // The lot list's choices and the table alone.
 
 bool take_table_only(const std::string&, ParseState* state, std::string*) {
@@ -271,6 +307,28 @@ const std::vector<CommandOption>& command_options() {
              "every included lot with its own figures, in the order\n"
              "the lots were added",
              list_lots),
+        // The spread of the lots and the checks of their closeouts.
+        flag("--spread", Section::tables,
+             "how far apart the lots are: for each group of --by (or\n"
+             "All alone), the lots, lowest, 25th percentile, median,\n"
+             "75th percentile, highest and standard deviation of a\n"
+             "dozen figures, each lot counting once",
+             show_spread),
+        flag("--trend", Section::tables,
+             "with --by year: a column \"5-yr avg\" after each year, the\n"
+             "lots of the five years before it pooled (fewer years at\n"
+             "the start)",
+             show_trend),
+        flag("--checks", Section::tables,
+             "after the report, the lots whose figures cattle cannot\n"
+             "have (directory, record, lot, check, value, range)",
+             list_flagged),
+        flag("--exclude-flagged", Section::tables,
+             "leave the lots failing the checks out of the run: the\n"
+             "report, breakdowns, spread and lot list are those of the\n"
+             "other lots",
+             exclude_flagged),
+        {"--check", {}, "NAME=RANGE", true, Section::tables, checks_help(), nullptr, change_check},
         // The lot list's choices and the table alone.
         {"--sort", {}, "FIGURE_ID", false, Section::tables,
          "the lot list by a figure, lowest first; -FIGURE_ID for\n"
@@ -418,6 +476,14 @@ bool parse_report_command(const std::vector<std::string>& args, ReportCommandOpt
   // As the window completes a year box when the focus leaves it.
   options->criteria.start_year = complete_year(options->criteria.start_year).text;
   options->criteria.end_year = complete_year(options->criteria.end_year).text;
+  if (options->trend && options->by != GroupKey::year) {
+    *error = "--trend needs --by year";
+    return false;
+  }
+  if (options->table_only && (options->spread || options->checks)) {
+    *error = "--table-only prints one table: not with --spread or --checks, which add tables of their own";
+    return false;
+  }
   fill_further_directories({}, options->directories, &options->criteria);
   return true;
 }

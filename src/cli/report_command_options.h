@@ -8,6 +8,7 @@
 
 #include "compile/criteria.h"
 #include "compile/group_key.h"
+#include "compile/lot_checks.h"
 #include "records/data_path.h"
 #include "report/lot_list_choice.h"
 
@@ -32,6 +33,12 @@ struct ReportCommandOptions {
   // The lot list's order, length and figures; the one table alone.
   LotListChoice lot_choice;
   bool table_only = false;
+  // The spread of the lots' figures and the checks of their closeouts.
+  bool spread = false;                       // a table per figure of kSpreadFigures
+  bool trend = false;                        // by year: the five years before each year, pooled
+  bool checks = false;                       // the lots failing the checks, after the report
+  bool exclude_flagged = false;              // those lots left out of the run
+  CheckRanges check_ranges = default_check_ranges();
 };
 
 // Parses the arguments after the program name. On a usage error returns

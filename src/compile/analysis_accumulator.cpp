@@ -9,6 +9,7 @@
 #include "compile/group_figures.h"
 #include "compile/lot_accumulation.h"
 #include "compile/lot_classification.h"
+#include "compile/rolling_years.h"
 #include "compile/thirds.h"
 #include "records/text.h"
 
@@ -56,7 +57,8 @@ void compute_lot_figures(std::vector<IncludedLot>* lots, double roughage_fractio
 
 }  // namespace
 
-AnalysisAccumulator::AnalysisAccumulator(const AnalysisRequest& request) : request_(request) {
+AnalysisAccumulator::AnalysisAccumulator(const AnalysisRequest& request, double roughage_fraction)
+    : request_(request), roughage_fraction_(roughage_fraction) {
   for (GroupKey key : request.breakdowns) {
     if (key == GroupKey::thirds) {
       thirds_ = true;
@@ -65,7 +67,9 @@ AnalysisAccumulator::AnalysisAccumulator(const AnalysisRequest& request) : reque
     }
     find_facility_ = find_facility_ || key == GroupKey::facility;
   }
-  keep_lots_ = request.lots;
+  spread_ = request.spread;
+  keep_lots_ = request.lots || spread_ || request.checks;
+  describe_lots_ = request.lots || request.checks;
   find_facility_ = find_facility_ || request.lots;
 }
 
@@ -74,6 +78,9 @@ void AnalysisAccumulator::roll_back(Checkpoint checkpoint) {
   if (keep_lots_) lots_.resize(checkpoint.lots);
   lot_tallies_.truncate(checkpoint.lots);
   ledger_.truncate(checkpoint.lots);
+  if (spread_) memberships_.resize(checkpoint.lots * groups_.size());
+  flagged_.resize(checkpoint.flagged);
+  left_out_ = checkpoint.left_out;
 }
 
 AnalysisAccumulator::DirectoryAdder::DirectoryAdder(AnalysisAccumulator& analysis, RunTotals* run,
@@ -88,12 +95,73 @@ AnalysisAccumulator::DirectoryAdder::DirectoryAdder(AnalysisAccumulator& analysi
 }
 
 Status AnalysisAccumulator::DirectoryAdder::lot(const LotRecord& lot) {
-  Status status = add_lot_fields(lot, run_);
+  Status status = settle_held_lot();
   if (!status.ok()) return status;
   // The reader visits the included slots in order, one lot() each.
   do {
     ++slot_;
   } while (slot_ < lots_.slots.size() && lots_.slots[slot_].empty());
+  if (!analysis_.request_.exclude_flagged) return add_lot(lot);
+  held_.holding = true;
+  held_.record = lot;
+  held_.tally = Tally{};
+  tally_lot(lot, run_->reference_feed_factor, &held_.tally);
+  held_.feed_issues.clear();
+  held_.treatments.clear();
+  held_.sales.clear();
+  return Status::Ok();
+}
+
+Status AnalysisAccumulator::DirectoryAdder::feed_issue(const FeedIssue& issue) {
+  if (!held_.holding) return add_feed_issue(issue);
+  tally_feed_issue(issue, &held_.tally);
+  held_.feed_issues.push_back(issue);
+  return Status::Ok();
+}
+
+Status AnalysisAccumulator::DirectoryAdder::treatment(std::int64_t treatment_cost) {
+  if (!held_.holding) return add_treatment(treatment_cost);
+  tally_treatment(treatment_cost, &held_.tally);
+  held_.treatments.push_back(treatment_cost);
+  return Status::Ok();
+}
+
+Status AnalysisAccumulator::DirectoryAdder::sale(const Sale& sale) {
+  if (!held_.holding) return add_sale(sale);
+  tally_sale(sale, &held_.tally);
+  held_.sales.push_back(sale);
+  return Status::Ok();
+}
+
+Status AnalysisAccumulator::DirectoryAdder::settle_held_lot() {
+  if (!held_.holding) return Status::Ok();
+  held_.holding = false;
+  const SummaryFigures figures = group_figures(held_.tally, analysis_.roughage_fraction_);
+  const std::vector<FailedCheck> failed = failed_checks(held_.tally, figures, analysis_.request_.check_ranges);
+  if (!failed.empty()) {
+    for (const FailedCheck& check : failed) {
+      analysis_.flagged_.push_back(FlaggedLot{directory_, slot_, shown(held_.record.lot_name), check});
+    }
+    ++left_out_;
+    ++analysis_.left_out_;
+    return Status::Ok();
+  }
+  Status status = add_lot(held_.record);
+  for (const FeedIssue& issue : held_.feed_issues) {
+    if (status.ok()) status = add_feed_issue(issue);
+  }
+  for (std::int64_t cost : held_.treatments) {
+    if (status.ok()) status = add_treatment(cost);
+  }
+  for (const Sale& sale : held_.sales) {
+    if (status.ok()) status = add_sale(sale);
+  }
+  return status;
+}
+
+Status AnalysisAccumulator::DirectoryAdder::add_lot(const LotRecord& lot) {
+  Status status = add_lot_fields(lot, run_);
+  if (!status.ok()) return status;
 
   const FacilityType* facility_type = nullptr;
   if (analysis_.find_facility_) {
@@ -103,10 +171,15 @@ Status AnalysisAccumulator::DirectoryAdder::lot(const LotRecord& lot) {
   targets_.clear();
   if (analysis_.keep_lots_) {
     // Braces, not emplace_back's parentheses: clang 14 cannot make an aggregate from those.
-    analysis_.lots_.push_back(IncludedLot{directory_, slot_, shown(lot.lot_name), shown(lot.start_date),
-                                          shown(lot.origin), shown(lot.facility_name), facility_type, gender_of(lot),
-                                          in_weight_class_of(lot), age_class_of(lot), breed_type_of(lot), Tally{},
-                                          {}});
+    if (analysis_.describe_lots_) {
+      analysis_.lots_.push_back(IncludedLot{directory_, slot_, shown(lot.lot_name), shown(lot.start_date),
+                                            shown(lot.origin), shown(lot.facility_name), facility_type,
+                                            gender_of(lot), in_weight_class_of(lot), age_class_of(lot),
+                                            breed_type_of(lot), Tally{}, {}});
+    } else {  // kept for their figures alone
+      analysis_.lots_.push_back(
+          IncludedLot{{}, slot_, {}, {}, {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr, Tally{}, {}});
+    }
     targets_.push_back(&analysis_.lots_.back().tally);
   } else if (analysis_.thirds_) {
     analysis_.lot_tallies_.push_back(Tally{});
@@ -131,13 +204,14 @@ Status AnalysisAccumulator::DirectoryAdder::lot(const LotRecord& lot) {
       case GroupKey::directory: targets_.push_back(first_met_group(&set, directory_, directory_)); break;
       case GroupKey::thirds: break;
     }
+    if (analysis_.spread_) analysis_.memberships_.push_back(static_cast<std::uint32_t>(set.last_member()));
   }
   for (Tally* tally : targets_) tally_lot(lot, run_->reference_feed_factor, tally);
   if (analysis_.thirds_) analysis_.ledger_.begin_lot(lot, run_->reference_feed_factor);
   return status;
 }
 
-Status AnalysisAccumulator::DirectoryAdder::feed_issue(const FeedIssue& issue) {
+Status AnalysisAccumulator::DirectoryAdder::add_feed_issue(const FeedIssue& issue) {
   // The commonest record: the plain additions, and a Status made only on a fault.
   if (!add_feed_amounts(issue.fed_amount, issue.fed_cost, run_)) return feed_issue_fault(issue.k);
   for (Tally* tally : targets_) tally_feed_issue(issue, tally);
@@ -145,23 +219,23 @@ Status AnalysisAccumulator::DirectoryAdder::feed_issue(const FeedIssue& issue) {
   return Status::Ok();
 }
 
-Status AnalysisAccumulator::DirectoryAdder::treatment(std::int64_t treatment_cost) {
-  Status status = add_treatment(treatment_cost, run_);
+Status AnalysisAccumulator::DirectoryAdder::add_treatment(std::int64_t treatment_cost) {
+  Status status = closeout::add_treatment(treatment_cost, run_);
   if (!status.ok()) return status;
   for (Tally* tally : targets_) tally_treatment(treatment_cost, tally);
   if (analysis_.thirds_) analysis_.ledger_.add_treatment(treatment_cost);
   return status;
 }
 
-Status AnalysisAccumulator::DirectoryAdder::sale(const Sale& sale) {
-  Status status = add_sale(sale.record, sale.k, run_);
+Status AnalysisAccumulator::DirectoryAdder::add_sale(const Sale& sale) {
+  Status status = closeout::add_sale(sale.record, sale.k, run_);
   if (!status.ok()) return status;
   for (Tally* tally : targets_) tally_sale(sale, tally);
   if (analysis_.thirds_) analysis_.ledger_.add_sale(sale);
   return status;
 }
 
-std::vector<BreakdownGroup> AnalysisAccumulator::thirds(double roughage_fraction) const {
+std::vector<BreakdownGroup> AnalysisAccumulator::thirds(double roughage_fraction, std::vector<Third>* ranks_out) const {
   std::vector<std::optional<double>> returns;
   const std::size_t lots = keep_lots_ ? lots_.size() : lot_tallies_.size();
   returns.reserve(lots);
@@ -180,6 +254,7 @@ std::vector<BreakdownGroup> AnalysisAccumulator::thirds(double roughage_fraction
     if (third == Third::unranked && tally.totals.lots_included == 0) continue;
     groups.push_back(BreakdownGroup{std::string(third_name(third)), tally, {}});
   }
+  *ranks_out = ranks;
   return groups;
 }
 
@@ -187,22 +262,78 @@ BreakdownGroup AnalysisAccumulator::all_group(const RunTotals& run) const {
   return BreakdownGroup{std::string(kAllGroup), Tally{run, false}, {}};
 }
 
+void AnalysisAccumulator::add_spreads(const std::vector<LotPartition>& partitions, RunAnalysis* analysis) const {
+  std::vector<const SummaryFigures*> figures;
+  figures.reserve(lots_.size());
+  for (const IncludedLot& lot : lots_) figures.push_back(&lot.figures);
+  const LotSpreads spreads = spreads_of(figures, partitions);
+  analysis->spread = true;
+  analysis->all_spread = spreads.all;
+  for (std::size_t b = 0; b < partitions.size(); ++b) {
+    std::vector<BreakdownGroup>& groups = analysis->breakdowns[b].groups;
+    for (std::size_t g = 0; g < spreads.parts[b].size(); ++g) groups[g].spread = spreads.parts[b][g];
+    groups.back().spread = spreads.all;  // All
+  }
+}
+
+void AnalysisAccumulator::flag_included_lots() {
+  for (const IncludedLot& lot : lots_) {
+    for (const FailedCheck& check : failed_checks(lot.tally, lot.figures, request_.check_ranges)) {
+      flagged_.push_back(FlaggedLot{lot.directory, lot.record, lot.name, check});
+    }
+  }
+}
+
+Breakdown AnalysisAccumulator::breakdown_of(GroupKey key, const RunTotals& run, double roughage_fraction,
+                                            LotPartition* partition) const {
+  Breakdown breakdown{key, {}, {}};
+  partition->group_of.assign(spread_ ? lots_.size() : 0, 0);
+  if (key == GroupKey::thirds) {
+    std::vector<Third> ranks;
+    breakdown.groups = thirds(roughage_fraction, &ranks);
+    // The unranked group is shown only when it has lots; the others always.
+    for (std::size_t i = 0; spread_ && i < ranks.size(); ++i) {
+      partition->group_of[i] = static_cast<std::size_t>(ranks[i]);
+    }
+  } else {
+    for (std::size_t s = 0; s < groups_.size(); ++s) {
+      if (groups_[s].key() != key) continue;
+      std::vector<std::size_t> numbers;
+      breakdown.groups = groups_[s].ordered(&numbers);
+      std::vector<std::size_t> place(numbers.size());
+      for (std::size_t g = 0; g < numbers.size(); ++g) place[numbers[g]] = g;
+      for (std::size_t i = 0; spread_ && i < lots_.size(); ++i) {
+        partition->group_of[i] = place[memberships_[i * groups_.size() + s]];
+      }
+    }
+  }
+  partition->groups = breakdown.groups.size();
+  for (BreakdownGroup& group : breakdown.groups) group.figures = group_figures(group.tally, roughage_fraction);
+  if (key == GroupKey::year && request_.rolling_years) {
+    breakdown.rolling = five_years_before(breakdown.groups, roughage_fraction);
+  }
+  breakdown.groups.push_back(all_group(run));
+  breakdown.groups.back().figures = group_figures(breakdown.groups.back().tally, roughage_fraction);
+  return breakdown;
+}
+
 RunAnalysis AnalysisAccumulator::finish(const RunTotals& run, double roughage_fraction) {
   RunAnalysis analysis;
   compute_lot_figures(&lots_, roughage_fraction);
+  std::vector<LotPartition> partitions;  // with the spread: each breakdown's groups of lots
   for (GroupKey key : request_.breakdowns) {
-    Breakdown breakdown{key, {}};
-    if (key == GroupKey::thirds) {
-      breakdown.groups = thirds(roughage_fraction);
-    } else {
-      for (const GroupSet& set : groups_) {
-        if (set.key() == key) breakdown.groups = set.ordered();
-      }
-    }
-    breakdown.groups.push_back(all_group(run));
-    for (BreakdownGroup& group : breakdown.groups) group.figures = group_figures(group.tally, roughage_fraction);
-    analysis.breakdowns.push_back(std::move(breakdown));
+    LotPartition partition;
+    analysis.breakdowns.push_back(breakdown_of(key, run, roughage_fraction, &partition));
+    if (spread_) partitions.push_back(std::move(partition));
   }
+  if (spread_) add_spreads(partitions, &analysis);
+  // Left out, they were flagged as they came; else the lots still in are.
+  if (request_.checks && !request_.exclude_flagged) flag_included_lots();
+  analysis.checked = request_.checks;
+  analysis.flagged_left_out = request_.exclude_flagged;
+  analysis.check_ranges = request_.check_ranges;
+  analysis.flagged = std::move(flagged_);
+  analysis.lots_left_out = left_out_;
   analysis.lots_listed = request_.lots;
   if (request_.lots) analysis.lots = std::move(lots_);
   return analysis;

@@ -6,19 +6,29 @@
 #include <vector>
 
 #include "compile/group_key.h"
+#include "compile/lot_checks.h"
 
 namespace closeout {
 
 struct AnalysisRequest {
   std::vector<GroupKey> breakdowns;  // one breakdown per key, in this order
   bool lots = false;                 // the lot list
+  bool spread = false;               // the spread of the lots' figures in each group and in All
+  bool rolling_years = false;        // by year: the five years before each year, pooled
+  bool checks = false;               // the lots failing the checks, listed
+  bool exclude_flagged = false;      // the lots failing the checks left out of the run, report and all
+  CheckRanges check_ranges = default_check_ranges();
 
-  bool empty() const { return breakdowns.empty() && !lots; }
+  // rolling_years asks for nothing without a breakdown by year.
+  bool empty() const { return breakdowns.empty() && !lots && !spread && !checks && !exclude_flagged; }
 
   // Every breakdown and the lot list: what the desktop program's views may
   // show of the run its report shows.
   static AnalysisRequest everything() {
-    return AnalysisRequest{std::vector<GroupKey>(kGroupKeys.begin(), kGroupKeys.end()), true};
+    AnalysisRequest request;
+    request.breakdowns.assign(kGroupKeys.begin(), kGroupKeys.end());
+    request.lots = true;
+    return request;
   }
 };
 

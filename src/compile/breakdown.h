@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compile/group_key.h"
+#include "compile/spread.h"
 #include "compile/summary_figures.h"
 #include "compile/tally.h"
 
@@ -16,12 +17,22 @@ struct BreakdownGroup {
   std::string key;  // as shown (UTF-8): "2019", "Steers", "(none)", "All"
   Tally tally;
   SummaryFigures figures;  // of its tally, once the run is done
+  FigureSpreads spread{};  // of its lots' figures, when asked for
+};
+
+// The lots of the years before a year, pooled (see rolling_years.h).
+struct RollingYears {
+  int years = 0;  // of those before, with lots or not; 0: none (the first year)
+  Tally tally;
+  SummaryFigures figures;
 };
 
 struct Breakdown {
   GroupKey by = GroupKey::year;
   // In the key's order, "(none)" after the others, then "All".
   std::vector<BreakdownGroup> groups;
+  // By year, when asked for: one per group but All, in the same order.
+  std::vector<RollingYears> rolling;
 };
 
 }  // namespace closeout

@@ -107,15 +107,17 @@ Status read_directory(DirectoryRun* run, const DirectoryVisit& visit, RunTotals*
   if (!status.ok() || lots.included == 0) return status;
 
   AccumulationInput input{&fs, directory, &lot_file, &lots, run->criteria.reference_feed};
+  std::int64_t left_out = 0;  // lots failing the checks, where those are left out
   if (run->analysis) {
     AnalysisAccumulator::DirectoryAdder adder(*run->analysis, totals, utf8_for_display(visit.text), facility_file,
                                               lots);
     status = accumulate_directory(reader, input, totals, feed_found, &adder);
+    left_out = adder.lots_left_out();
   } else {
     status = accumulate_directory(reader, input, totals, feed_found);
   }
   if (status.ok()) status = note_accumulated_files(*run, visit, partial_records);
-  if (status.ok()) *included = lots.included;
+  if (status.ok()) *included = lots.included - left_out;
   return status;
 }
 
@@ -210,7 +212,7 @@ CompileResult run_compile(const Criteria& entered, const CompileEnvironment& env
   }
 
   std::optional<AnalysisAccumulator> analysis;
-  if (!request.empty()) analysis.emplace(request);
+  if (!request.empty()) analysis.emplace(request, criteria.roughage_fraction);
   DirectoryRun run{env, criteria};
   run.analysis = analysis ? &*analysis : nullptr;
   RunTotals totals;

@@ -24,12 +24,14 @@ class GroupSet {
   // The tally of the group `identity`; a group first met is shown as `shown`
   // and placed by `order`, lower first, equal orders by their identities.
   Tally* group(const std::string& identity, std::string_view shown, int order);
+  // The group the last group() call found or made, numbered as met.
+  std::size_t last_member() const { return last_; }
   // The position a group made now would have among the groups met so far,
   // for keys whose groups stand in the order they were first met.
   int next_position() const { return static_cast<int>(members_.size()); }
 
-  // The groups in their order.
-  std::vector<BreakdownGroup> ordered() const;
+  // The groups in their order; *members (if given) gets each one's number as met.
+  std::vector<BreakdownGroup> ordered(std::vector<std::size_t>* members = nullptr) const;
 
  private:
   struct Member {
@@ -40,6 +42,7 @@ class GroupSet {
   GroupKey key_;
   std::vector<Member> members_;
   std::unordered_map<std::string, std::size_t> index_;  // identity to member
+  std::size_t last_ = 0;
 };
 
 }  // namespace closeout

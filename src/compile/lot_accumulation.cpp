@@ -125,9 +125,11 @@ Status accumulate_directory(const DirectoryReader& reader, const AccumulationInp
     if (!status.ok()) return status;
   }
   TotalsAdder totals_adder(totals);
-  Status status = reader.visit_lots(*input.fs, input.directory, *input.lot_file, *input.lots, input.reference_feed,
-                                    adder ? adder : &totals_adder);
-  return status.ok() ? add_lots_included(input.lots->included, totals) : status;
+  LotRecordsVisitor* visitor = adder ? adder : &totals_adder;
+  Status status =
+      reader.visit_lots(*input.fs, input.directory, *input.lot_file, *input.lots, input.reference_feed, visitor);
+  if (status.ok()) status = visitor->last_lot_done();
+  return status.ok() ? add_lots_included(input.lots->included - visitor->lots_left_out(), totals) : status;
 }
 
 }  // namespace closeout

@@ -5,6 +5,7 @@
 
 #include "compile/breakdown.h"
 #include "compile/included_lot.h"
+#include "compile/lot_checks.h"
 
 namespace closeout {
 
@@ -12,6 +13,13 @@ struct RunAnalysis {
   std::vector<Breakdown> breakdowns;  // one per key asked for, when the run read its directories
   bool lots_listed = false;
   std::vector<IncludedLot> lots;      // in adding order, when listed
+  bool spread = false;                // each group's spread is filled in, and all_spread
+  FigureSpreads all_spread{};         // of every included lot
+  bool checked = false;               // the list of the lots failing the checks was asked for
+  bool flagged_left_out = false;      // those lots were left out of the run
+  CheckRanges check_ranges = default_check_ranges();
+  std::vector<FlaggedLot> flagged;    // when either: a line per lot and check failed, in adding order
+  std::int64_t lots_left_out = 0;
 
   const Breakdown* breakdown(GroupKey key) const {
     for (const Breakdown& breakdown : breakdowns) {

@@ -33,6 +33,11 @@ class LotRecordsVisitor {
   virtual Status feed_issue(const FeedIssue& issue) = 0;
   virtual Status treatment(std::int64_t treatment_cost) = 0;
   virtual Status sale(const Sale& sale) = 0;
+  // Called by the accumulation once the last lot's records are in.
+  virtual Status last_lot_done() { return Status::Ok(); }
+  // Lots the visitor was handed but left out of the totals: the included
+  // count leaves them out too.
+  virtual std::int64_t lots_left_out() const { return 0; }
 };
 
 }  // namespace closeout

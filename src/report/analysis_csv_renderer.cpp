@@ -1,8 +1,10 @@
 #include "report/analysis_csv_renderer.h"
 
 #include "report/breakdown_table.h"
+#include "report/checks_table.h"
 #include "report/csv_renderer.h"
 #include "report/lot_table.h"
+#include "report/spread_table.h"
 
 namespace closeout {
 namespace {
@@ -26,7 +28,12 @@ std::string render_analysis_csv(const CompileResult& result, std::optional<Group
     if (const Breakdown* breakdown = result.analysis.breakdown(*by)) {
       add_table(&out, breakdown_table(*breakdown));
       if (const std::string_view note = group_key_note(*by); !note.empty()) out += csv_row({"Note:", std::string(note)});
+      if (!breakdown->rolling.empty()) out += csv_row({"Note:", rolling_note(*breakdown)});
     }
+  }
+  if (result.analysis.spread) {
+    out += csv_row({"Spread of the lots:", std::to_string(kSpreadFigures.size()) + " figures"});
+    add_table(&out, spread_long_table(spread_groups(result.analysis, by), by));
   }
   if (lots) {
     const AnalysisTable table = lot_table(result.analysis.lots, '.', choice);
@@ -35,7 +42,14 @@ std::string render_analysis_csv(const CompileResult& result, std::optional<Group
                                                     : std::to_string(table.rows()) + " of " + std::to_string(total)});
     add_table(&out, table);
   }
-  return out + csv_closing_rows(result);
+  return out + csv_closing_rows(result) + csv_checks_rows(result);
+}
+
+std::string csv_checks_rows(const CompileResult& result) {
+  if (!result.analysis.checked) return "";
+  std::string out = csv_row({"Checks:", checks_title(result.analysis)});
+  add_table(&out, checks_table(result.analysis.flagged));
+  return out;
 }
 
 }  // namespace closeout

@@ -4,8 +4,9 @@
 // "Breakdown by:" and the table (a header row of the key and the group
 // names, then one row per figure), for the lot list a row "Lots:" and the
 // table (a header row of column names, then one row per lot shown), then the
-// reference feed's notice and a row for each directory not read. For a run
-// whose outcome is a report.
+// reference feed's notice and a row for each directory not read. The spread
+// of the lots' figures, when the run holds it, is one table after the
+// breakdown: a row per figure and group. For a run whose outcome is a report.
 
 #include <optional>
 #include <string>
@@ -18,5 +19,9 @@ namespace closeout {
 
 std::string render_analysis_csv(const CompileResult& result, std::optional<GroupKey> by, bool lots,
                                 const LotListChoice& choice = {});
+
+// The lots failing the checks, when the run was asked for them: a row
+// "Checks:" and the table; empty otherwise. What follows the report.
+std::string csv_checks_rows(const CompileResult& result);
 
 }  // namespace closeout

@@ -9,6 +9,7 @@
 #include "report/json_renderer.h"
 #include "report/json_writer.h"
 #include "report/piece_writer.h"
+#include "report/spread_table.h"
 
 namespace closeout {
 namespace {
@@ -20,20 +21,34 @@ void write_figures(JsonWriter& json, const SummaryFigures& figures) {
   json.end_array();
 }
 
+// The members of a group's object after its key.
+void write_part(JsonWriter& json, const Tally& tally, const SummaryFigures& figures) {
+  json.key("lots_included").number(tally.totals.lots_included);
+  json.key("out_of_range").boolean(tally.out_of_range);
+  json.key("totals");
+  write_totals(json, tally.totals);
+  json.key("figures");
+  write_figures(json, figures);
+}
+
 void write_breakdown(JsonWriter& json, GroupKey by, const Breakdown* breakdown) {
   json.begin_object();
   json.key("by").string(group_key_name(by));
   json.key("groups").begin_array();
   if (breakdown) {
-    for (const BreakdownGroup& group : breakdown->groups) {
+    for (std::size_t g = 0; g < breakdown->groups.size(); ++g) {
+      const BreakdownGroup& group = breakdown->groups[g];
       json.begin_object();
       json.key("key").string(group.key);
-      json.key("lots_included").number(group.tally.totals.lots_included);
-      json.key("out_of_range").boolean(group.tally.out_of_range);
-      json.key("totals");
-      write_totals(json, group.tally.totals);
-      json.key("figures");
-      write_figures(json, group.figures);
+      write_part(json, group.tally, group.figures);
+      if (g < breakdown->rolling.size()) {
+        // The five years before this one, pooled.
+        const RollingYears& pooled = breakdown->rolling[g];
+        json.key("five_year_average").begin_object();
+        json.key("years").number(static_cast<std::int64_t>(pooled.years));
+        write_part(json, pooled.tally, pooled.figures);
+        json.end_object();
+      }
       json.end_object();
     }
   }
@@ -151,6 +166,37 @@ void write_lot(JsonWriter& json, const IncludedLot& lot, const LotWriters& write
   json.end_object();
 }
 
+void write_spread_value(JsonWriter& json, bool available, double value) {
+  if (available) {
+    json.number(value);
+  } else {
+    json.null();
+  }
+}
+
+void write_spread(JsonWriter& json, const std::vector<SpreadGroup>& groups) {
+  json.begin_array();
+  for (std::size_t f = 0; f < kSpreadFigures.size(); ++f) {
+    json.begin_object();
+    json.key("figure").string(figure_entry(kSpreadFigures[f]).key);
+    json.key("groups").begin_array();
+    for (const SpreadGroup& group : groups) {
+      const Spread& s = (*group.spreads)[f];
+      json.begin_object();
+      json.key("key").string(group.key);
+      json.key("n").number(s.n);
+      const std::pair<const char*, double> values[] = {
+          {"min", s.min}, {"p25", s.p25}, {"median", s.median}, {"p75", s.p75}, {"max", s.max}};
+      for (const auto& [name, value] : values) write_spread_value(json.key(name), s.n > 0, value);
+      write_spread_value(json.key("sd"), s.has_sd(), s.sd);
+      json.end_object();
+    }
+    json.end_array();
+    json.end_object();
+  }
+  json.end_array();
+}
+
 }  // namespace
 
 void write_analysis_json_pieces(const CompileResult& result, std::optional<GroupKey> by, bool lots,
@@ -161,6 +207,10 @@ void write_analysis_json_pieces(const CompileResult& result, std::optional<Group
   if (by) {
     json.key("breakdown");
     write_breakdown(json, *by, result.analysis.breakdown(*by));
+  }
+  if (result.analysis.spread) {
+    json.key("spread");
+    write_spread(json, spread_groups(result.analysis, by));
   }
   if (lots) {
     json.key("lots").begin_array();

@@ -3,8 +3,10 @@
 #include <functional>
 
 #include "report/breakdown_table.h"
+#include "report/checks_table.h"
 #include "report/lot_table.h"
 #include "report/report_layout.h"
+#include "report/spread_table.h"
 #include "report/table_text.h"
 #include "report/text_renderer.h"
 
@@ -21,6 +23,16 @@ std::string lot_list_title(std::size_t lots) {
 std::string lot_list_title(std::size_t shown, std::size_t lots) {
   if (shown == lots) return lot_list_title(lots);
   return "Lot list: " + std::to_string(shown) + " of " + std::to_string(lots) + " lots";
+}
+
+void write_checks_text(const CompileResult& result, char decimal_separator,
+                       const std::function<void(std::string_view)>& line) {
+  if (!result.analysis.checked) return;
+  line("");
+  line(checks_title(result.analysis));
+  if (result.analysis.flagged.empty()) return;
+  line("");
+  write_table_text(checks_table(result.analysis.flagged, decimal_separator), line);
 }
 
 namespace {
@@ -43,6 +55,16 @@ void write_analysis_text(const CompileResult& result, std::optional<GroupKey> by
         line("");
         line(breakdown_note(*by));
       }
+      if (!breakdown->rolling.empty()) {
+        line("");
+        line("Note: " + rolling_note(*breakdown));
+      }
+    }
+  }
+  if (result.analysis.spread) {
+    const std::vector<SpreadGroup> groups = spread_groups(result.analysis, by);
+    for (std::size_t f = 0; f < kSpreadFigures.size(); ++f) {
+      write_table(spread_title(f), spread_table(groups, by, f, decimal_separator));
     }
   }
   if (lots) {
@@ -50,6 +72,7 @@ void write_analysis_text(const CompileResult& result, std::optional<GroupKey> by
     write_table(lot_list_title(table.rows(), result.analysis.lots.size()), table);
   }
   for (const std::string& text : render_text_lines(Report{closing_lines(result)}, decimal_separator)) line(text);
+  write_checks_text(result, decimal_separator, line);
 }
 
 }  // namespace

@@ -28,6 +28,11 @@ void write_analysis_text_pieces(const CompileResult& result, std::optional<Group
                                 char decimal_separator, const std::function<void(std::string_view)>& write,
                                 const LotListChoice& choice = {});
 
+// The list of the lots failing the checks, when the run was asked for it,
+// under its title: what follows the report.
+void write_checks_text(const CompileResult& result, char decimal_separator,
+                       const std::function<void(std::string_view)>& line);
+
 // "Breakdown: Year started", "Lot list: 60 lots", "Lot list: 10 of 60 lots".
 std::string breakdown_title(GroupKey by);
 std::string lot_list_title(std::size_t lots);

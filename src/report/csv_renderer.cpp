@@ -1,6 +1,7 @@
 #include "report/csv_renderer.h"
 
 #include "records/number_text.h"
+#include "report/checks_table.h"
 #include "report/report_layout.h"
 
 namespace closeout {
@@ -48,6 +49,7 @@ std::string csv_heading_rows(const CompileResult& result) {
 
 std::string csv_closing_rows(const CompileResult& result) {
   std::string out;
+  if (result.analysis.flagged_left_out) add_row(&out, "Left out:", left_out_words(result.analysis.lots_left_out));
   if (!result.reference_feed_notice.empty()) add_row(&out, "Note:", result.reference_feed_notice);
   for (const std::string& note : result.partial_records) add_row(&out, "Note:", note);
   for (const DirectoryVisit& visit : result.directories) {

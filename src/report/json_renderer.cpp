@@ -1,5 +1,7 @@
 #include "report/json_renderer.h"
 
+#include <cmath>
+
 #include "records/text.h"
 #include "report/json_writer.h"
 #include "report/report_layout.h"
@@ -25,7 +27,17 @@ void write_strings(JsonWriter& json, const std::vector<std::string>& texts) {
   json.end_array();
 }
 
-void write_criteria(JsonWriter& json, const Criteria& c) {
+void write_check_ranges(JsonWriter& json, const CheckRanges& ranges) {
+  json.begin_object();
+  for (const CheckDefinition& check : check_definitions()) {
+    if (check.changeable) json.key(check.name).string(range_text(ranges[static_cast<std::size_t>(check.id)]));
+  }
+  json.end_object();
+}
+
+// The run's criteria: the boxes as applied, and the checks when the lots
+// failing them were left out.
+void write_criteria(JsonWriter& json, const Criteria& c, const RunAnalysis& analysis) {
   json.begin_object();
   json.key("start_year").string(c.start_year);
   json.key("end_year").string(c.end_year);
@@ -41,6 +53,42 @@ void write_criteria(JsonWriter& json, const Criteria& c) {
   json.key("default_directory").string(c.default_directory);
   json.key("directories").begin_array();
   for (const std::string& directory : c.further_directories) json.string(trim_spaces(directory));
+  json.end_array();
+  if (analysis.flagged_left_out) {
+    json.key("exclude_flagged").boolean(true);
+    json.key("check_ranges");
+    write_check_ranges(json, analysis.check_ranges);
+  }
+  json.end_object();
+}
+
+void write_end(JsonWriter& json, double end) {
+  if (std::isinf(end)) {
+    json.null();
+  } else {
+    json.number(end);
+  }
+}
+
+// The lots failing the checks: listed, or left out, or both.
+void write_checks(JsonWriter& json, const RunAnalysis& analysis) {
+  json.begin_object();
+  json.key("left_out").boolean(analysis.flagged_left_out);
+  json.key("lots_left_out").number(analysis.lots_left_out);
+  json.key("ranges");
+  write_check_ranges(json, analysis.check_ranges);
+  json.key("flagged").begin_array();
+  for (const FlaggedLot& lot : analysis.flagged) {
+    json.begin_object();
+    json.key("directory").string(lot.directory);
+    json.key("record").number(static_cast<std::int64_t>(lot.record));
+    json.key("name").string(lot.name);
+    json.key("check").string(check_definitions()[static_cast<std::size_t>(lot.failed.check)].name);
+    json.key("value").number(lot.failed.value);
+    write_end(json.key("low"), lot.failed.low);
+    write_end(json.key("high"), lot.failed.high);
+    json.end_object();
+  }
   json.end_array();
   json.end_object();
 }
@@ -156,7 +204,7 @@ void write_result_members(JsonWriter& json, const CompileResult& result) {
   json.key("operator");
   write_operator(json, result.operator_record);
   json.key("criteria");
-  write_criteria(json, result.criteria);
+  write_criteria(json, result.criteria, result.analysis);
   json.key("year_warnings");
   write_strings(json, result.year_warnings);
   json.key("notices");
@@ -171,6 +219,10 @@ void write_result_members(JsonWriter& json, const CompileResult& result) {
   }
   json.key("directories");
   write_directories(json, result.directories);
+  if (result.analysis.checked || result.analysis.flagged_left_out) {
+    json.key("checks");
+    write_checks(json, result.analysis);
+  }
 }
 
 std::string render_json(const CompileResult& result) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "records/text.h"
+#include "report/checks_table.h"
 
 namespace closeout {
 namespace {
@@ -157,6 +158,7 @@ std::vector<ReportLine> closing_lines(const CompileResult& result) {
     if (lines.empty()) lines.push_back(ReportLine{});
     lines.push_back(line({text_at(15, std::move(text))}));
   };
+  if (result.analysis.flagged_left_out) add("Left out: " + left_out_words(result.analysis.lots_left_out));
   if (!result.reference_feed_notice.empty()) add(result.reference_feed_notice);
   for (const std::string& note : result.partial_records) add("Note: " + utf8_for_display(note));
   for (const DirectoryVisit& visit : result.directories) {

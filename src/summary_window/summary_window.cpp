@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 
 #include "report/csv_renderer.h"
 #include "report/report_layout.h"
@@ -21,6 +23,26 @@
 namespace {
 
 const QString kDocumentName = QStringLiteral("Lot History Summary Report");
+
+// The width the menu bar needs to show every command, measured as the bar
+// lays its items out (its size hint counts only those that fit its width).
+int commands_width(QMenuBar* bar) {
+  bar->ensurePolished();  // its font and style, before it is first shown
+  const QStyle* style = bar->style();
+  const int spacing = style->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, bar);
+  int width = 2 * (style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar) +
+                   style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar));
+  for (const QAction* action : bar->actions()) {
+    QStyleOptionMenuItem option;
+    option.initFrom(bar);
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    option.text = action->text();
+    const QSize text = bar->fontMetrics().size(Qt::TextShowMnemonic, action->text());
+    width += style->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, bar).width() + spacing;
+  }
+  // The extension button's room, which the bar keeps even when all fit.
+  return width + style->pixelMetric(QStyle::PM_ToolBarExtensionExtent, nullptr, bar);
+}
 
 }  // namespace
 
@@ -81,7 +103,10 @@ void SummaryWindow::fit_to_report() {
   for (const QString& line : lines_) widest = std::max(widest, metrics.horizontalAdvance(line));
   const int margins = 2 * static_cast<int>(surface_->document()->documentMargin()) +
                       2 * surface_->frameWidth() + 4;
-  const int width = widest + margins + surface_->verticalScrollBar()->sizeHint().width();
+  // As wide as the commands too, where the screen allows: a narrower menu bar
+  // hides the last ones (Definitions) behind its ">>".
+  const int width = std::max(widest + margins + surface_->verticalScrollBar()->sizeHint().width(),
+                             commands_width(menuBar()));
   const int height = static_cast<int>(lines_.size()) * metrics.lineSpacing() + margins +
                      menuBar()->sizeHint().height();
   QSize size(width, height);

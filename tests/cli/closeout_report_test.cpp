@@ -1,8 +1,10 @@
 // Runs the real closeout-report program and checks what a user sees: the
 // exit status, standard output and standard error.
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -314,6 +316,111 @@ TEST_F(CloseoutReportTest, BreakdownsAndTheLotListInEveryFormat) {
     std::vector<std::string> json = args;
     json.insert(json.end(), {"--format", "json"});
     EXPECT_EQ(run(json).out, render_analysis_json(expected, c.by, c.lots));
+  }
+}
+
+// The words of the first line after `title` that starts with `row`, spaces
+// before it aside.
+std::vector<std::string> row_after(const std::string& text, const std::string& title, const std::string& row) {
+  std::istringstream lines(text.substr(std::min(text.find(title), text.size())));
+  std::getline(lines, *std::make_unique<std::string>());  // the title's own line
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos || line.compare(start, row.size(), row) != 0) continue;
+    std::istringstream words(line);
+    std::vector<std::string> tokens;
+    for (std::string word; words >> word;) tokens.push_back(word);
+    return tokens;
+  }
+  return {};
+}
+
+// Purchase weights a head of 600, 0 and 0: low 0, P25 0 (rank 0.5), median
+// 0, P75 300 (rank 1.5), high 600; mean 200, SD sqrt(240000 / 2) = 346.4.
+// Every lot has 0 days fed, below 10: each is flagged.
+TEST_F(CloseoutReportTest, TheSpreadAndTheChecksInEveryFormat) {
+  const std::vector<std::string> years{"--start", "2004", "--end", "2004"};
+  auto with = [&](std::vector<std::string> more) {
+    more.insert(more.begin(), years.begin(), years.end());
+    return run(more);
+  };
+  ProgramRun result = with({"--spread"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(row_after(result.out, "Spread of the lots: Purchase Wt./ Head", "All"),
+            (std::vector<std::string>{"All", "3", "0", "0", "0", "300", "600", "346"}));
+  EXPECT_EQ(row_after(result.out, "Spread of the lots: ADG (lbs/day)", "All"),
+            (std::vector<std::string>{"All", "0", "n/a", "n/a", "n/a", "n/a", "n/a", "n/a"}));
+  EXPECT_EQ(row_after(with({"--spread", "--by", "year"}).out, "Spread of the lots: Purchase Wt./ Head", "2004"),
+            (std::vector<std::string>{"2004", "3", "0", "0", "0", "300", "600", "346"}));
+  const std::string csv = with({"--spread", "--format", "csv"}).out;
+  EXPECT_NE(csv.find("\nPurchase Wt./ Head,All,3,0,0,0,300,600,346\r\n"), std::string::npos) << csv;
+  const std::string json = with({"--spread", "--format", "json"}).out;
+  const std::size_t weight = json.find("\"figure\": \"purchase_weight_per_head\"");
+  ASSERT_NE(weight, std::string::npos) << json;
+  EXPECT_NE(json.find("\"p75\": 300,", weight), std::string::npos);
+  EXPECT_NE(json.find("\"sd\": null", json.find("\"figure\": \"adg\"")), std::string::npos);
+
+  result = with({"--checks"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.out.find("Lot History Summary Report"), std::string::npos);
+  EXPECT_EQ(row_after(result.out, "Checks: 3 lots flagged", "C:\\DEREZEZ  1"),
+            (std::vector<std::string>{"C:\\DEREZEZ", "1", "A", "Days", "Fed", "0.000", "10..500"}))
+      << result.out;
+  const std::string checks_csv = with({"--checks", "--format", "csv"}).out;
+  EXPECT_NE(checks_csv.find("\nC:\\DEREZEZ,2,B,Purchase Wt./ Head,0.00,150..1500\r\n"), std::string::npos) << checks_csv;
+
+  // Ranges opened so that only A is left: 247.5 head sold of 100 in.
+  const std::vector<std::string> opened{"--check", "days_fed=0..500", "--check", "purchase_weight=..1500",
+                                        "--check=market_weight=..", "--exclude-flagged"};
+  result = with(opened);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("  Left out: 1 lot failing the checks (see --checks)\n"), std::string::npos);
+  EXPECT_EQ(row_after(result.out, "Lots Included:", "2"), std::vector<std::string>{"2"}) << result.out;
+  std::vector<std::string> as_json = opened;
+  as_json.insert(as_json.end(), {"--format", "json", "--checks"});
+  const std::string excluded = with(as_json).out;
+  EXPECT_NE(excluded.find("\"exclude_flagged\": true"), std::string::npos) << excluded;
+  EXPECT_NE(excluded.find("\"days_fed\": \"0..500\""), std::string::npos);
+  EXPECT_NE(excluded.find("\"lots_left_out\": 1"), std::string::npos);
+  EXPECT_NE(excluded.find("\"check\": \"head_count\""), std::string::npos);
+
+  for (const char* wrong : {"adg=5..1", "head_count=0..1", "weight=1..2"}) {
+    result = with({"--check", wrong});
+    EXPECT_EQ(result.status, 2) << wrong;
+    EXPECT_NE(result.err.find("--check"), std::string::npos) << wrong;
+  }
+  // A table alone cannot hold the spread or the list beside it.
+  for (const char* table : {"--spread", "--checks"}) {
+    result = with({table, "--table-only"});
+    EXPECT_EQ(result.status, 2) << table;
+    EXPECT_NE(result.err.find("--table-only prints one table"), std::string::npos) << table;
+  }
+}
+
+// The lots of 2004 are the first year: its "5-yr avg" pools no year.
+TEST_F(CloseoutReportTest, TheFiveYearsBeforeEachYearInEveryFormat) {
+  const std::vector<std::string> args{"--start", "2003", "--end", "2005", "--by", "year", "--trend"};
+  ProgramRun result = run(args);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(row_after(result.out, "Breakdown: Year started", "Year started"),
+            (std::vector<std::string>{"Year", "started", "2004", "5-yr", "avg", "All"}));
+  EXPECT_EQ(row_after(result.out, "Breakdown: Year started", "Lots Included:"),
+            (std::vector<std::string>{"Lots", "Included:", "3", "0", "3"}));
+  EXPECT_NE(result.out.find("fewer years at the start (2004: none)"), std::string::npos);
+  std::vector<std::string> csv = args;
+  csv.insert(csv.end(), {"--format", "csv"});
+  EXPECT_NE(run(csv).out.find("\nYear started,2004,5-yr avg,All\r\n"), std::string::npos);
+  std::vector<std::string> json = args;
+  json.insert(json.end(), {"--format", "json"});
+  EXPECT_NE(run(json).out.find("\"five_year_average\": {\n"), std::string::npos);
+
+  for (const std::vector<std::string>& wrong : {std::vector<std::string>{"--trend"},
+                                               std::vector<std::string>{"--trend", "--by", "month"}}) {
+    std::vector<std::string> all{"--start", "2003", "--end", "2005"};
+    all.insert(all.end(), wrong.begin(), wrong.end());
+    result = run(all);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("--trend needs --by year"), std::string::npos);
   }
 }
 

@@ -212,7 +212,8 @@ TEST(ReportCommandOptionsTest, HelpNeedsNothingElseAndNamesEveryOption) {
   for (const char* option : {"--start", "--end", "--origin", "--facility", "--age", "--gender", "--in-weight",
                              "--month", "--ref-feed", "--breed", "--roughage", "--default-dir", "--dir", "--drive",
                              "--saved-directories", "--format", "--output", "-h,", "--help", "--by", "--lots",
-                             "--definitions", "--dirs-from", "--strict", "--version"}) {
+                             "--definitions", "--dirs-from", "--strict", "--version", "--spread", "--checks",
+                             "--exclude-flagged", "--check"}) {
     EXPECT_NE(usage.find(std::string(" ") + option + " "), std::string::npos) << option;
   }
   for (GroupKey key : kGroupKeys) EXPECT_NE(usage.find(group_key_name(key)), std::string::npos);

@@ -46,6 +46,12 @@ const std::vector<SampleCase>& sample_cases() {
       // Bulls-only lots stand under Bulls, and the note under the table says so.
       {"by_gender", {"--start", "2014", "--end", "2023", "--dir", "C:\\PEN2", "--dir", "\\Pen3", "--by", "gender"}, 0},
       {"no_year", {"--start", "2014", "--end", ""}, 1},
+      // How far apart the lots are, the five years before each year, the
+      // lots failing the checks; and those lots, with changed ranges, left out.
+      {"spread", {"--start", "2016", "--end", "2023", "--dir", "C:\\PEN2", "--dir", "\\Pen3", "--ref-feed", "corn",
+                  "--by", "year", "--spread", "--trend", "--checks"}, 0},
+      {"exclude_flagged", {"--start", "2019", "--end", "2023", "--check", "days_fed=160..500", "--check", "adg=..3.5",
+                           "--exclude-flagged", "--checks", "--by", "thirds"}, 0},
   };
   return cases;
 }

@@ -3,6 +3,7 @@
 // and a report opens at its full width beside the criteria where that fits.
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -21,6 +22,13 @@ class WindowPlacesTest : public QObject {
   void initTestCase() { closeout::sample::write_sample_operation(drive_.path()); }
 
   void every_window_opens_on_the_screen() {
+    const bool room_for_report = qEnvironmentVariableIsSet("CLOSEOUT_ROOM_FOR_REPORT");
+    if (room_for_report) {
+      // A menu font that makes the commands wider than the report.
+      QFont larger = QApplication::font("QMenuBar");
+      larger.setPointSizeF(larger.pointSizeF() * 1.3);
+      QApplication::setFont(larger, "QMenuBar");
+    }
     WindowPlaces places(nullptr);
     qApp->installEventFilter(&places);
     CriteriaWindowUnderTest criteria(drive_.path());
@@ -44,9 +52,14 @@ class WindowPlacesTest : public QObject {
     }
     QCOMPARE(windows, 6);
 
-    if (qEnvironmentVariableIsSet("CLOSEOUT_ROOM_FOR_REPORT")) {
+    if (room_for_report) {
       QVERIFY(!summary->frameGeometry().intersects(criteria.window->frameGeometry()));
       QCOMPARE(summary->findChild<QPlainTextEdit*>()->horizontalScrollBar()->maximum(), 0);  // not cut
+      // Every command on the menu bar, none behind its ">>".
+      QMenuBar* bar = summary->menuBar();
+      for (QAction* action : bar->actions()) {
+        QVERIFY2(bar->rect().contains(bar->actionGeometry(action)), qPrintable(action->objectName()));
+      }
     }
   }
 
