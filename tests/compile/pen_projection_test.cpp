@@ -225,12 +225,13 @@ TEST(ProjectPenRunTest, PublishedExampleThroughARun) {
   criteria.start_year = "2000";
   criteria.end_year = "2010";
   AnalysisRequest request;
-  request.lots = true;
+  request.projection = published_plan(120, 82.61);
   const CompileResult result = run_compile(criteria, test_support::drive_environment(drive.path()), request);
   ASSERT_EQ(result.outcome, RunOutcome::report) << result.message;
-  ASSERT_EQ(result.analysis.lots.size(), 1u);
   EXPECT_NEAR(result.figures[FigureId::cost_of_gain].value, 57.757, 1e-9);
-  const PenProjection p = project_pen(published_plan(120, 82.61), {&result.analysis.lots[0].figures}, result.figures);
+  ASSERT_TRUE(result.analysis.projection);
+  const PenProjection& p = *result.analysis.projection;
+  EXPECT_EQ(p.plan.head, 120);
   EXPECT_EQ(p.look_alikes, 1);
   EXPECT_TRUE(p.too_few());
   for (double v : {p.figures[at(ProjectedId::breakeven)].pooled, p.figures[at(ProjectedId::breakeven)].p50}) {
