@@ -20,7 +20,7 @@ struct AnalysisRequest {
   bool checks = false;               // the lots failing the checks, listed
   bool exclude_flagged = false;      // the lots failing the checks left out of the run, report and all
   CheckRanges check_ranges = default_check_ranges();
-  std::optional<PenPlan> projection;  // the pen projected from the included lots
+  std::optional<PenPlan> projection{};  // the pen projected from the included lots
 
   // rolling_years asks for nothing without a breakdown by year.
   bool empty() const {

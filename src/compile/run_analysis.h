@@ -22,7 +22,7 @@ struct RunAnalysis {
   CheckRanges check_ranges = default_check_ranges();
   std::vector<FlaggedLot> flagged;    // when either: a line per lot and check failed, in adding order
   std::int64_t lots_left_out = 0;
-  std::optional<PenProjection> projection;  // when asked for: from the included lots and the pooled figures
+  std::optional<PenProjection> projection{};  // when asked for: from the included lots and the pooled figures
 
   const Breakdown* breakdown(GroupKey key) const {
     for (const Breakdown& breakdown : breakdowns) {
