@@ -9,8 +9,6 @@ namespace closeout {
 
 namespace {
 
-constexpr std::size_t at(ProjectedId id) { return static_cast<std::size_t>(id); }
-
 struct LotPerformance {
   double adg, days_fed, death_percent, cost_of_gain;
 };
@@ -37,11 +35,11 @@ ProjectedValues project(const PenPlan& plan, const LotPerformance& lot, double s
   const double sold_weight = head_sold * out_weight;
   ProjectedValues v{};
   // No weight left to sell: no price breaks even.
-  v[at(ProjectedId::breakeven)] = sold_weight > 0 ? (purchase_cost + feeding_cost) / sold_weight * 100 : NAN;
-  v[at(ProjectedId::profit_per_head)] = (income - purchase_cost - feeding_cost) / head;
-  v[at(ProjectedId::out_weight)] = out_weight;
-  v[at(ProjectedId::days_fed)] = lot.days_fed;
-  v[at(ProjectedId::most_to_pay)] =
+  v[index_of(ProjectedId::breakeven)] = sold_weight > 0 ? (purchase_cost + feeding_cost) / sold_weight * 100 : NAN;
+  v[index_of(ProjectedId::profit_per_head)] = (income - purchase_cost - feeding_cost) / head;
+  v[index_of(ProjectedId::out_weight)] = out_weight;
+  v[index_of(ProjectedId::days_fed)] = lot.days_fed;
+  v[index_of(ProjectedId::most_to_pay)] =
       (income - feeding_cost - plan.target_profit * head) / (head * plan.pay_weight) * 100;
   for (double& x : v) {
     if (!std::isfinite(x)) x = NAN;
@@ -69,7 +67,7 @@ void fill_grid(const LotPerformance& pooled, PenProjection* projection) {
   for (std::size_t r = 0; r < kGridSaleSteps.size(); ++r) {
     for (std::size_t c = 0; c < kGridCostOfGainSteps.size(); ++c) {
       projection->grid[r][c] = project(plan, pooled, projection->grid_sale_price(r),
-                                       projection->grid_cost_of_gain_change(c))[at(ProjectedId::profit_per_head)];
+                                       projection->grid_cost_of_gain_change(c))[index_of(ProjectedId::profit_per_head)];
     }
   }
 }
@@ -105,7 +103,7 @@ PenProjection project_pen(const PenPlan& plan, const std::vector<const SummaryFi
     for (std::size_t i = 0; i < kProjectedCount; ++i) {
       if (!std::isnan(v[i])) values[i].push_back(v[i]);
     }
-    const double profit = v[at(ProjectedId::profit_per_head)];
+    const double profit = v[index_of(ProjectedId::profit_per_head)];
     projection.lot_profits.push_back(profit);
     if (profit > 0) ++projection.profitable;
   }
@@ -128,7 +126,7 @@ PenProjection project_pen(const PenPlan& plan, const std::vector<const SummaryFi
 std::string_view projected_key(ProjectedId id) {
   constexpr std::array<std::string_view, kProjectedCount> kKeys{
       "breakeven", "profit_per_head", "out_weight", "days_fed", "most_to_pay"};
-  return kKeys[at(id)];
+  return kKeys[index_of(id)];
 }
 
 }  // namespace closeout

@@ -29,6 +29,7 @@ inline constexpr std::array<FigureId, 4> kProjectionInputs{
 
 enum class ProjectedId : std::uint8_t { breakeven, profit_per_head, out_weight, days_fed, most_to_pay };
 inline constexpr std::size_t kProjectedCount = 5;
+constexpr std::size_t index_of(ProjectedId id) { return static_cast<std::size_t>(id); }
 
 // One projection of the pen. A value not available (the breakeven when no
 // head is left to sell) is NaN.

@@ -8,8 +8,6 @@
 namespace closeout {
 namespace {
 
-constexpr std::size_t at(ProjectedId id) { return static_cast<std::size_t>(id); }
-
 // A value typed by the user, without the zeros a fixed pattern would add.
 std::string plain_text(double value, char decimal_separator) {
   std::string text = fixed_text(value, 2, decimal_separator);
@@ -41,12 +39,12 @@ std::string reasons_text(const PenProjection& p) {
 std::string_view projected_label(ProjectedId id) {
   constexpr std::array<std::string_view, kProjectedCount> kLabels{
       "Breakeven $/CWT", "Profit $/Hd.", "Out Wt./ Head (lbs)", "Days Fed", "Most to Pay $/CWT"};
-  return kLabels[at(id)];
+  return kLabels[index_of(id)];
 }
 
 int projected_decimals(ProjectedId id) {
   constexpr std::array<int, kProjectedCount> kDecimals{2, 2, 0, 1, 2};
-  return kDecimals[at(id)];
+  return kDecimals[index_of(id)];
 }
 
 std::string signed_percent_text(double value, char decimal_separator) {

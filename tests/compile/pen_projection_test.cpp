@@ -18,8 +18,6 @@
 namespace closeout {
 namespace {
 
-constexpr std::size_t at(ProjectedId id) { return static_cast<std::size_t>(id); }
-
 SummaryFigures lot(double adg, double days_fed, double death_percent, double cost_of_gain) {
   SummaryFigures f;
   f.set(Figure{adg, FigureId::adg, true, true});
@@ -53,14 +51,14 @@ TEST(ProjectPenTest, PublishedBreakevenAndMostToPay) {
   for (std::int64_t head : {1, 120}) {  // a pen of 1 head projects as any other, a head at a time
     ProjectedValues v{};
     ASSERT_TRUE(project_pen(published_plan(head, 82.61), kPublished, &v));
-    EXPECT_NEAR(v[at(ProjectedId::breakeven)], 82.609855, 1e-9) << head;
-    EXPECT_NEAR(v[at(ProjectedId::most_to_pay)], 109.000299, 1e-6) << head;  // 634.38174 / 582 x 100
-    EXPECT_NEAR(v[at(ProjectedId::out_weight)], 1200, 1e-9) << head;
-    EXPECT_NEAR(v[at(ProjectedId::days_fed)], 150, 1e-12) << head;
-    EXPECT_NEAR(v[at(ProjectedId::profit_per_head)], 1200 * 0.8261 - 991.31826, 1e-9) << head;
+    EXPECT_NEAR(v[index_of(ProjectedId::breakeven)], 82.609855, 1e-9) << head;
+    EXPECT_NEAR(v[index_of(ProjectedId::most_to_pay)], 109.000299, 1e-6) << head;  // 634.38174 / 582 x 100
+    EXPECT_NEAR(v[index_of(ProjectedId::out_weight)], 1200, 1e-9) << head;
+    EXPECT_NEAR(v[index_of(ProjectedId::days_fed)], 150, 1e-12) << head;
+    EXPECT_NEAR(v[index_of(ProjectedId::profit_per_head)], 1200 * 0.8261 - 991.31826, 1e-9) << head;
     ASSERT_TRUE(project_pen(published_plan(head, 82.609855), kPublished, &v));
-    EXPECT_NEAR(v[at(ProjectedId::most_to_pay)], 109, 1e-9) << head;
-    EXPECT_NEAR(v[at(ProjectedId::profit_per_head)], 0, 1e-9) << head;
+    EXPECT_NEAR(v[index_of(ProjectedId::most_to_pay)], 109, 1e-9) << head;
+    EXPECT_NEAR(v[index_of(ProjectedId::profit_per_head)], 0, 1e-9) << head;
   }
 }
 
@@ -106,7 +104,7 @@ TEST(ProjectPenTest, TwoLotsWorkedByHand) {
       {ProjectedId::most_to_pay, 10620.7 / 60, 167.5, 10900.0 / 60},
   };
   for (const Expected& e : expected) {
-    const ProjectedFigure& f = p.figures[at(e.id)];
+    const ProjectedFigure& f = p.figures[index_of(e.id)];
     const double d = e.high - e.low;
     EXPECT_EQ(f.id, e.id);
     EXPECT_EQ(f.n, 2);
@@ -149,7 +147,7 @@ TEST(ProjectPenTest, GridCorners) {
     EXPECT_NEAR(p.grid[6][0], c.high_price_low_cog, 1e-9) << c.plan_change;
     EXPECT_NEAR(p.grid[6][4], c.high_price_high_cog, 1e-9) << c.plan_change;
     // The middle is the plan itself, as the pooled figure.
-    EXPECT_NEAR(p.grid[3][2], p.figures[at(ProjectedId::profit_per_head)].pooled, 1e-9);
+    EXPECT_NEAR(p.grid[3][2], p.figures[index_of(ProjectedId::profit_per_head)].pooled, 1e-9);
   }
 }
 
@@ -169,7 +167,7 @@ TEST(ProjectPenTest, LotsMissingAFigureAreLeftOutAndCounted) {
     EXPECT_TRUE(std::isnan(f.pooled));
     EXPECT_EQ(f.n, 1);
   }
-  EXPECT_NEAR(p.figures[at(ProjectedId::breakeven)].p90, 160, 1e-9);
+  EXPECT_NEAR(p.figures[index_of(ProjectedId::breakeven)].p90, 160, 1e-9);
   EXPECT_TRUE(std::isnan(p.grid[0][0]));
   EXPECT_TRUE(std::isnan(p.grid[6][4]));
 
@@ -185,13 +183,13 @@ TEST(ProjectPenTest, AllDeadHasNoBreakevenAndLosesTheOutlay) {
   const SummaryFigures dead = lot(3, 100, 100, 80), a = lot(3, 100, 0, 80);
   const PenProjection p = project_pen(two_lot_plan(), {&dead, &a}, dead);
   EXPECT_EQ(p.look_alikes, 2);
-  const ProjectedFigure& breakeven = p.figures[at(ProjectedId::breakeven)];
+  const ProjectedFigure& breakeven = p.figures[index_of(ProjectedId::breakeven)];
   EXPECT_TRUE(std::isnan(breakeven.pooled));
   EXPECT_EQ(breakeven.n, 1);
   EXPECT_NEAR(breakeven.p10, 160, 1e-9);
-  EXPECT_NEAR(p.figures[at(ProjectedId::profit_per_head)].pooled, -1440, 1e-9);  // (12,000 + 2,400) / 10
-  EXPECT_NEAR(p.figures[at(ProjectedId::most_to_pay)].pooled, -2600.0 / 60, 1e-9);  // -(2,400 + 200) / 6,000
-  EXPECT_EQ(p.figures[at(ProjectedId::profit_per_head)].n, 2);
+  EXPECT_NEAR(p.figures[index_of(ProjectedId::profit_per_head)].pooled, -1440, 1e-9);  // (12,000 + 2,400) / 10
+  EXPECT_NEAR(p.figures[index_of(ProjectedId::most_to_pay)].pooled, -2600.0 / 60, 1e-9);  // -(2,400 + 200) / 6,000
+  EXPECT_EQ(p.figures[index_of(ProjectedId::profit_per_head)].n, 2);
   EXPECT_NEAR(p.grid[6][4], (-12000 - 2640) / 10.0, 1e-9);  // no sale price helps
 }
 
@@ -234,10 +232,10 @@ TEST(ProjectPenRunTest, PublishedExampleThroughARun) {
   EXPECT_EQ(p.plan.head, 120);
   EXPECT_EQ(p.look_alikes, 1);
   EXPECT_TRUE(p.too_few());
-  for (double v : {p.figures[at(ProjectedId::breakeven)].pooled, p.figures[at(ProjectedId::breakeven)].p50}) {
+  for (double v : {p.figures[index_of(ProjectedId::breakeven)].pooled, p.figures[index_of(ProjectedId::breakeven)].p50}) {
     EXPECT_NEAR(v, 82.609855, 1e-9);
   }
-  EXPECT_NEAR(p.figures[at(ProjectedId::most_to_pay)].pooled, 109.000299, 1e-6);
+  EXPECT_NEAR(p.figures[index_of(ProjectedId::most_to_pay)].pooled, 109.000299, 1e-6);
   EXPECT_EQ(p.profitable, 1);  // 82.61 is just above the breakeven
 }
 
