@@ -3,10 +3,12 @@
 // included lots by group keys, and the list of the lots. A run asked for
 // nothing more does no more work than the report needs.
 
+#include <optional>
 #include <vector>
 
 #include "compile/group_key.h"
 #include "compile/lot_checks.h"
+#include "compile/pen_projection.h"
 
 namespace closeout {
 
@@ -18,9 +20,12 @@ struct AnalysisRequest {
   bool checks = false;               // the lots failing the checks, listed
   bool exclude_flagged = false;      // the lots failing the checks left out of the run, report and all
   CheckRanges check_ranges = default_check_ranges();
+  std::optional<PenPlan> projection{};  // the pen projected from the included lots
 
   // rolling_years asks for nothing without a breakdown by year.
-  bool empty() const { return breakdowns.empty() && !lots && !spread && !checks && !exclude_flagged; }
+  bool empty() const {
+    return breakdowns.empty() && !lots && !spread && !checks && !exclude_flagged && !projection;
+  }
 
   // Every breakdown and the lot list: what the desktop program's views may
   // show of the run its report shows.

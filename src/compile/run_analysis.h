@@ -1,11 +1,13 @@
 #pragma once
 // What a run found beyond the report, as its AnalysisRequest asked.
 
+#include <optional>
 #include <vector>
 
 #include "compile/breakdown.h"
 #include "compile/included_lot.h"
 #include "compile/lot_checks.h"
+#include "compile/pen_projection.h"
 
 namespace closeout {
 
@@ -20,6 +22,7 @@ struct RunAnalysis {
   CheckRanges check_ranges = default_check_ranges();
   std::vector<FlaggedLot> flagged;    // when either: a line per lot and check failed, in adding order
   std::int64_t lots_left_out = 0;
+  std::optional<PenProjection> projection{};  // when asked for: from the included lots and the pooled figures
 
   const Breakdown* breakdown(GroupKey key) const {
     for (const Breakdown& breakdown : breakdowns) {

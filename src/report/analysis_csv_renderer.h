@@ -23,5 +23,8 @@ std::string render_analysis_csv(const CompileResult& result, std::optional<Group
 // The lots failing the checks, when the run was asked for them: a row
 // "Checks:" and the table; empty otherwise. What follows the report.
 std::string csv_checks_rows(const CompileResult& result);
+// The planned pen's projection, when asked for and the run came to a
+// report: its lines as "Projection:" rows, the table, the grid; empty otherwise.
+std::string csv_projection_rows(const CompileResult& result);
 
 }  // namespace closeout
