@@ -1,7 +1,9 @@
 // closeout-bench: times a full compile of the large operation, with a
 // reference feed, over all seventeen directories, against reading every
-// data file's bytes once with cat, alternating in one run after a warm-up;
-// prints the ratio and the compile's peak memory. In the same rounds it
+// data file's bytes once with cat, alternating in one run after a warm-up,
+// and the same for the operation with its feed issues in random lot order;
+// prints both ratios and the compile's peak memory, and the desktop
+// program's compile for its views against its plain one. In the same rounds it
 // times the compile with a breakdown by year, by thirds, and with the lot
 // list as text and as JSON, each against the plain compile. Then times the
 // compile of the sample operation, and the compile of a hundred yards from a
@@ -40,6 +42,7 @@ constexpr double kTargetRatio = 1.5;
 constexpr double kAnalysisTargetRatio = 1.2;  // a breakdown or the lot list against the plain compile
 constexpr double kJsonLotsTargetRatio = 1.3;  // the lot list as JSON against the plain compile
 constexpr double kAnalysisMemoryMib = 64;     // the JSON lot list and the thirds at most
+constexpr double kWindowTargetRatio = 1.3;    // the desktop program's compile for its views against the plain one
 constexpr double kMemoryAllowanceMib = 64;
 constexpr double kSampleTargetSeconds = 0.1;
 constexpr int kManyYards = 100;
@@ -82,7 +85,7 @@ std::string fixed(double value, int decimals) {
 
 // Writes the large operation into a folder beside `data` and renames it when
 // it is whole, so that an interrupted run never leaves half a data set.
-void ensure_large_operation(const fs::path& data) {
+void ensure_large_operation(const fs::path& data, large_operation::FeedOrder order) {
   if (fs::exists(data)) return;
   const fs::path partial = data.string() + ".partial";
   fs::remove_all(partial);
@@ -92,9 +95,13 @@ void ensure_large_operation(const fs::path& data) {
       [](const large_operation::YardShape& shape, const large_operation::YardCounts& counts) {
         std::cout << "  " << shape.folder << ": " << counts.lots << " lots, " << counts.feed_issues
                   << " feed issues, " << counts.treatments << " treatments, " << counts.sales << " sales\n";
-      });
+      },
+      order);
   fs::rename(partial, data);
 }
+
+// The same operation with every feed file's issues in random lot order.
+fs::path random_order_data(const fs::path& data) { return data.string() + "-random-lot-order"; }
 
 std::vector<fs::path> data_files(const fs::path& data) {
   std::vector<fs::path> files;
@@ -165,8 +172,32 @@ void print_series(const std::string& what, const Series& series) {
 
 const char* verdict(bool met) { return met ? "met" : "NOT met"; }
 
+std::vector<std::string> compile_command(const fs::path& data) {
+  std::vector<std::string> compile = {CLOSEOUT_REPORT_PROGRAM, "--drive", "C=" + data.string(), "--start",
+                                      "1990", "--end", "2030", "--ref-feed", "corn"};
+  for (const std::string& directory : large_operation::further_directory_texts()) {
+    compile.insert(compile.end(), {"--dir", directory});
+  }
+  return compile;
+}
+
+std::vector<std::string> cat_command(const std::vector<fs::path>& files) {
+  std::vector<std::string> cat = {"cat"};
+  for (const fs::path& file : files) cat.push_back(file.string());
+  return cat;
+}
+
+void print_reading_ratio(const std::string& shape, const Series& compiling, const Series& reading) {
+  const double ratio = compiling.median_wall() / reading.median_wall();
+  std::cout << "Ratio compile / reading, " << shape << ": " << fixed(ratio, 2) << " (medians), "
+            << fixed(compiling.best_wall() / reading.best_wall(), 2) << " (best runs); target at most "
+            << fixed(kTargetRatio, 1) << ": " << verdict(ratio <= kTargetRatio) << '\n';
+}
+
 void benchmark_large_operation(const Options& options) {
-  ensure_large_operation(options.data);
+  ensure_large_operation(options.data, large_operation::FeedOrder::chronological);
+  const fs::path shuffled_data = random_order_data(options.data);
+  ensure_large_operation(shuffled_data, large_operation::FeedOrder::random_lots);
   const std::vector<fs::path> files = data_files(options.data);
   double bytes = 0;
   fs::path largest;
@@ -178,15 +209,17 @@ void benchmark_large_operation(const Options& options) {
   }
   std::cout << "Large operation: " << options.data.string() << ", " << files.size() << " files, "
             << fixed(mib(bytes), 1) << " MiB; largest file " << fs::relative(largest, options.data).string() << ", "
-            << fixed(mib(largest_bytes), 1) << " MiB\n";
+            << fixed(mib(largest_bytes), 1) << " MiB; the same with feed issues in random lot order: "
+            << shuffled_data.string() << '\n';
 
-  std::vector<std::string> compile = {CLOSEOUT_REPORT_PROGRAM, "--drive", "C=" + options.data.string(), "--start",
-                                      "1990", "--end", "2030", "--ref-feed", "corn"};
-  for (const std::string& directory : large_operation::further_directory_texts()) {
-    compile.insert(compile.end(), {"--dir", directory});
-  }
-  std::vector<std::string> cat = {"cat"};
-  for (const fs::path& file : files) cat.push_back(file.string());
+  const std::vector<std::string> compile = compile_command(options.data);
+  const std::vector<std::string> cat = cat_command(files);
+  const std::vector<std::string> shuffled_compile = compile_command(shuffled_data);
+  const std::vector<std::string> shuffled_cat = cat_command(data_files(shuffled_data));
+  // The same plain compile in a program of the desktop program's kind, and
+  // its compile for the views.
+  const std::vector<std::string> window_plain = {CLOSEOUT_WINDOW_COMPILE_PROGRAM, options.data.string(), "plain"};
+  const std::vector<std::string> window_views = {CLOSEOUT_WINDOW_COMPILE_PROGRAM, options.data.string(), "views"};
 
   std::vector<std::string> by_year = compile;
   by_year.insert(by_year.end(), {"--by", "year"});
@@ -199,6 +232,10 @@ void benchmark_large_operation(const Options& options) {
 
   expect_report(compile);  // also the compile's warm-up
   checked(cat);            // and the reading's
+  expect_report(shuffled_compile);
+  checked(shuffled_cat);
+  checked(window_plain);
+  checked(window_views);
   checked(by_year);
   checked(lots);
   checked(json_lots);
@@ -209,9 +246,17 @@ void benchmark_large_operation(const Options& options) {
   Series listing;
   Series listing_json;
   Series ranking;
+  Series shuffled_reading;
+  Series shuffled_compiling;
+  Series window_plain_compiling;
+  Series window_views_compiling;
   for (int i = 0; i < options.runs; ++i) {
     reading.runs.push_back(checked(cat));
     compiling.runs.push_back(checked(compile));
+    shuffled_reading.runs.push_back(checked(shuffled_cat));
+    shuffled_compiling.runs.push_back(checked(shuffled_compile));
+    window_plain_compiling.runs.push_back(checked(window_plain));
+    window_views_compiling.runs.push_back(checked(window_views));
     breaking_down.runs.push_back(checked(by_year));
     listing.runs.push_back(checked(lots));
     listing_json.runs.push_back(checked(json_lots));
@@ -220,10 +265,10 @@ void benchmark_large_operation(const Options& options) {
   print_series("Reading every data file once (cat > /dev/null, " + std::to_string(options.runs) + " runs)", reading);
   print_series("Full compile, reference feed corn, 17 directories (" + std::to_string(options.runs) + " runs)",
                compiling);
-  const double ratio = compiling.median_wall() / reading.median_wall();
-  std::cout << "Ratio compile / reading: " << fixed(ratio, 2) << " (medians), "
-            << fixed(compiling.best_wall() / reading.best_wall(), 2) << " (best runs); target at most "
-            << fixed(kTargetRatio, 1) << ": " << verdict(ratio <= kTargetRatio) << '\n';
+  print_series("Reading, feed issues in random lot order", shuffled_reading);
+  print_series("Full compile, feed issues in random lot order", shuffled_compiling);
+  print_reading_ratio("day by day", compiling, reading);
+  print_reading_ratio("random lot order", shuffled_compiling, shuffled_reading);
   const double peak = static_cast<double>(compiling.peak_kib()) / 1024.0;
   const double allowed = kMemoryAllowanceMib + mib(largest_bytes);
   std::cout << "Peak memory of the compile: " << fixed(peak, 1) << " MiB; target below " << fixed(allowed, 1)
@@ -259,6 +304,17 @@ void benchmark_large_operation(const Options& options) {
     }
     std::cout << '\n';
   }
+
+  print_series("The desktop program's plain compile" + rounds, window_plain_compiling);
+  print_series("The desktop program's compile for its views" + rounds, window_views_compiling);
+  const double window_ratio = window_views_compiling.median_wall() / window_plain_compiling.median_wall();
+  const double window_peak = static_cast<double>(window_views_compiling.peak_kib()) / 1024.0;
+  std::cout << "Ratio the views' compile / plain: " << fixed(window_ratio, 2) << " (medians), processor time "
+            << fixed(window_views_compiling.median_cpu() / window_plain_compiling.median_cpu(), 2)
+            << "; target at most " << fixed(kWindowTargetRatio, 1) << ": " << verdict(window_ratio <= kWindowTargetRatio)
+            << "; peak memory " << fixed(window_peak, 1) << " MiB (plain "
+            << fixed(static_cast<double>(window_plain_compiling.peak_kib()) / 1024.0, 1) << " MiB; target below "
+            << fixed(kAnalysisMemoryMib, 0) << " MiB: " << verdict(window_peak < kAnalysisMemoryMib) << ")\n";
 }
 
 // The hundred yards beside the large operation, written once as it is.

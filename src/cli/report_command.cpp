@@ -35,13 +35,15 @@ std::string rendered_report(const CompileResult& result, OutputFormat format) {
     case OutputFormat::json: return render_json(result);
     case OutputFormat::csv:
       return result.outcome == RunOutcome::report || result.outcome == RunOutcome::no_lots
-                 ? render_csv(result) + csv_checks_rows(result)
+                 ? render_csv(result) + csv_checks_rows(result) + csv_projection_rows(result)
                  : "";
     case OutputFormat::text: break;
   }
   if (result.outcome == RunOutcome::report) {
     std::string text = render_text(lay_out_report(result), '.');
-    write_checks_text(result, '.', [&](std::string_view line) { (text += line) += '\n'; });
+    const auto add_line = [&](std::string_view line) { (text += line) += '\n'; };
+    write_checks_text(result, '.', add_line);
+    write_projection_text(result, '.', add_line);
     return text;
   }
   return result.outcome == RunOutcome::no_lots ? result.message + "\n" : "";
@@ -228,6 +230,7 @@ int run(const std::vector<std::string>& args, CompileEnvironment env, std::istre
   analysis.checks = options.checks;
   analysis.exclude_flagged = options.exclude_flagged;
   analysis.check_ranges = options.check_ranges;
+  analysis.projection = options.projection;
   const CompileResult result = run_compile(options.criteria, env, analysis);
   tell_problems(result, err);
   // The no-lots line printed as the text report is not told twice.

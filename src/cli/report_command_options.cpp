@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "cli/pen_plan_option.h"
 #include "compile/choices.h"
 #include "compile/year_completion.h"
 #include "records/text.h"
@@ -144,6 +145,13 @@ bool exclude_flagged(const std::string&, ParseState* state, std::string*) {
 
 bool change_check(const std::string& value, ParseState* state, std::string* error) {
   return set_check_range(value, &state->options->check_ranges, error);
+}
+
+bool project_pen_plan(const std::string& value, ParseState* state, std::string* error) {
+  PenPlan plan;
+  if (!parse_pen_plan(value, &plan, error)) return false;
+  state->options->projection = plan;
+  return true;
 }
 
 // The checks and their default ranges, for --help.
@@ -329,6 +337,16 @@ const std::vector<CommandOption>& command_options() {
              "other lots",
              exclude_flagged),
         {"--check", {}, "NAME=RANGE", true, Section::tables, checks_help(), nullptr, change_check},
+        {"--project", {}, "PEN", false, Section::tables,
+         "after the report, a planned pen projected from each\n"
+         "included lot (the look-alikes) and from All: breakeven,\n"
+         "profit a head, out weight, days fed and most to pay,\n"
+         "with their 10th..90th percentiles, and All's profit a\n"
+         "head by sale price and cost of gain. PEN is\n"
+         "head=N,weight=LB,buy=$CWT,sell=$CWT and optionally\n"
+         ",target=$HEAD (default 0) and ,cog=% (default 0; +10:\n"
+         "every cost of gain 10 % dearer)",
+         nullptr, project_pen_plan},
         // The lot list's choices and the table alone.
         {"--sort", {}, "FIGURE_ID", false, Section::tables,
          "the lot list by a figure, lowest first; -FIGURE_ID for\n"
@@ -484,6 +502,10 @@ bool parse_report_command(const std::vector<std::string>& args, ReportCommandOpt
     *error = "--table-only prints one table: not with --spread or --checks, which add tables of their own";
     return false;
   }
+  if (options->table_only && options->projection) {
+    *error = "--table-only prints one table: not with --project, which adds tables of its own";
+    return false;
+  }
   fill_further_directories({}, options->directories, &options->criteria);
   return true;
 }
@@ -537,8 +559,9 @@ Exit status:
      or written
   2  a usage error: an unknown or repeated option, a missing value, a year
      that is not digits, a choice box that names no choice, a --by that
-     names no key, a --sort or --columns that names no figure, an output
-     file that is a data file
+     names no key, a --sort or --columns that names no figure, a --project
+     with a key missing, unknown, repeated or out of range, an output file
+     that is a data file
   3  no lots fit the criteria (text and CSV print the message, JSON the
      whole result)
   4  with --strict, instead of 0: a directory was not read, a year was

@@ -9,6 +9,7 @@
 #include "compile/criteria.h"
 #include "compile/group_key.h"
 #include "compile/lot_checks.h"
+#include "compile/pen_projection.h"
 #include "records/data_path.h"
 #include "report/lot_list_choice.h"
 
@@ -39,6 +40,7 @@ struct ReportCommandOptions {
   bool checks = false;                       // the lots failing the checks, after the report
   bool exclude_flagged = false;              // those lots left out of the run
   CheckRanges check_ranges = default_check_ranges();
+  std::optional<PenPlan> projection;         // a planned pen projected from the included lots
 };
 
 // Parses the arguments after the program name. On a usage error returns

@@ -68,7 +68,7 @@ AnalysisAccumulator::AnalysisAccumulator(const AnalysisRequest& request, double 
     find_facility_ = find_facility_ || key == GroupKey::facility;
   }
   spread_ = request.spread || request.find_spread;
-  keep_lots_ = request.lots || spread_ || request.checks || request.flag;
+  keep_lots_ = request.lots || spread_ || request.checks || request.flag || request.projection;
   describe_lots_ = request.lots || request.checks || request.flag;
   find_facility_ = find_facility_ || request.lots;
 }
@@ -319,6 +319,14 @@ Breakdown AnalysisAccumulator::breakdown_of(GroupKey key, const RunTotals& run, 
   return breakdown;
 }
 
+PenProjection AnalysisAccumulator::projection(const RunTotals& run, double roughage_fraction) const {
+  std::vector<const SummaryFigures*> look_alikes;
+  look_alikes.reserve(lots_.size());
+  for (const IncludedLot& lot : lots_) look_alikes.push_back(&lot.figures);
+  RunTotals guarded = run;
+  return project_pen(*request_.projection, look_alikes, prepare_figures(&guarded, roughage_fraction));
+}
+
 RunAnalysis AnalysisAccumulator::finish(const RunTotals& run, double roughage_fraction) {
   RunAnalysis analysis;
   compute_lot_figures(&lots_, roughage_fraction);
@@ -338,6 +346,7 @@ RunAnalysis AnalysisAccumulator::finish(const RunTotals& run, double roughage_fr
   analysis.check_ranges = request_.check_ranges;
   analysis.flagged = std::move(flagged_);
   analysis.lots_left_out = left_out_;
+  if (request_.projection) analysis.projection = projection(run, roughage_fraction);
   analysis.lots_listed = request_.lots;
   if (request_.lots) analysis.lots = std::move(lots_);
   return analysis;

@@ -100,6 +100,8 @@ class AnalysisAccumulator {
   // The breakdown by `key`, its groups' figures computed; *partition gets
   // each lot's group (with the spread).
   Breakdown breakdown_of(GroupKey key, const RunTotals& run, double roughage_fraction, LotPartition* partition) const;
+  // The pen of the request projected from every lot kept and the run's pooled figures.
+  PenProjection projection(const RunTotals& run, double roughage_fraction) const;
   // The spread of all lots and of each breakdown's groups, partitions[b]
   // giving the groups of breakdown b.
   void add_spreads(const std::vector<LotPartition>& partitions, RunAnalysis* analysis) const;

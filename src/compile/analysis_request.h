@@ -3,11 +3,13 @@
 // included lots by group keys, and the list of the lots. A run asked for
 // nothing more does no more work than the report needs.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "compile/group_key.h"
 #include "compile/lot_checks.h"
+#include "compile/pen_projection.h"
 
 namespace closeout {
 
@@ -28,10 +30,12 @@ struct AnalysisRequest {
   // Where the user finds that list, as "Left out: ... (see WHERE)" says.
   std::string flagged_list_place = "--checks";
   CheckRanges check_ranges = default_check_ranges();
+  std::optional<PenPlan> projection{};  // the pen projected from the included lots
 
   // rolling_years asks for nothing without a breakdown by year.
   bool empty() const {
-    return breakdowns.empty() && !lots && !spread && !find_spread && !checks && !flag && !exclude_flagged;
+    return breakdowns.empty() && !lots && !spread && !find_spread && !checks && !flag && !exclude_flagged &&
+           !projection;
   }
 
   // Every breakdown and the lot list: what the desktop program's views may

@@ -1,12 +1,14 @@
 #pragma once
 // What a run found beyond the report, as its AnalysisRequest asked.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "compile/breakdown.h"
 #include "compile/included_lot.h"
 #include "compile/lot_checks.h"
+#include "compile/pen_projection.h"
 
 namespace closeout {
 
@@ -25,6 +27,7 @@ struct RunAnalysis {
   // With flags_found: a line per lot and check failed, in adding order.
   std::vector<FlaggedLot> flagged;
   std::int64_t lots_left_out = 0;
+  std::optional<PenProjection> projection{};  // when asked for: from the included lots and the pooled figures
 
   const Breakdown* breakdown(GroupKey key) const {
     for (const Breakdown& breakdown : breakdowns) {

@@ -18,14 +18,20 @@ static void load_help_resource() { Q_INIT_RESOURCE(help); }
 namespace {
 
 // The figures' definitions as HTML: the words before them, a list of the
-// figures, and how breakdowns group the lots.
+// figures, how breakdowns group the lots, and the projection of a pen.
 QString definitions_html() {
   QString html = QStringLiteral("<p>%1</p>\n<dl>\n").arg(text_of(closeout::definitions_introduction()).toHtmlEscaped());
   for (const closeout::FigureDefinition& definition : closeout::figure_definitions()) {
     html += QStringLiteral("<dt><b>%1</b></dt><dd>%2</dd>\n")
                 .arg(text_of(definition.label).toHtmlEscaped(), text_of(definition.words).toHtmlEscaped());
   }
-  return html + QStringLiteral("</dl>\n<p>%1</p>\n").arg(text_of(closeout::definitions_of_groups()).toHtmlEscaped());
+  html += QStringLiteral("</dl>\n<p>%1</p>\n").arg(text_of(closeout::definitions_of_groups()).toHtmlEscaped());
+  html += QStringLiteral("<p>%1</p>\n<dl>\n").arg(text_of(closeout::definitions_of_projection()).toHtmlEscaped());
+  for (const closeout::FigureDefinition& definition : closeout::projected_definitions()) {
+    html += QStringLiteral("<dt><b>%1</b></dt><dd>%2</dd>\n")
+                .arg(text_of(definition.label).toHtmlEscaped(), text_of(definition.words).toHtmlEscaped());
+  }
+  return html + QStringLiteral("</dl>\n");
 }
 
 QString guide_html() {

@@ -11,6 +11,7 @@
 #include "reading/data_files.h"
 #include "reading/fast_number_text.h"
 #include "reading/grouped_records.h"
+#include "reading/helper_thread.h"
 #include "reading/loaded_data_file.h"
 #include "reading/lot_name_index.h"
 #include "reading/record_scan.h"
@@ -95,30 +96,41 @@ class FeedNameTest {
   std::array<Answer, 64> answers_{};  // by a hash of the name's bytes
 };
 
-// The records of one file that belong to included lots, by group, in file
-// order, and where reading them stopped: reading record by record stops there
-// too, while the first lot looks through the file, after that lot's earlier
-// records.
+// The records of one piece of a file that belong to included lots, by
+// group, in file order, and where reading them stopped: reading record by
+// record stops there too, while the first lot looks through the file, after
+// that lot's earlier records.
 template <typename Record>
-struct IndexedFile {
+struct IndexedPiece {
+  std::uint64_t first = 1;  // the piece's first record
   GroupedRecords<Record> records;
   Status failure;
+};
+
+// A file indexed in pieces that follow one another: a lot's records are
+// those of the first piece, then the second's, and so on.
+template <typename Record>
+struct IndexedFile {
+  std::vector<IndexedPiece<Record>> pieces;
 };
 
 // Records ahead of the one at hand whose memory is asked for: enough to keep
 // the memory busy, few enough that the fetches are not dropped.
 constexpr std::size_t kFetchAhead = 8;
 
-// Scans the file once. Of each read, the records that `wanted` accepts are
-// keyed by the lot name in the field `lot_name`, then looked up, then kept:
-// keep(k, bytes) makes what is kept of record k for its lot's group. The
-// look-ups and the additions each fetch what a later record needs (its place
-// in the name table, its group's last block), so that these come from
-// memory together rather than one after another.
+// A piece's records counted from its first fit in 32 bits.
+constexpr std::uint64_t kMostPieceRecords = UINT32_MAX;
+
+// Scans records first .. last once. Of each read, the records that `wanted`
+// accepts are keyed by the lot name in the field `lot_name`, then looked up,
+// then kept: keep(first, k, bytes) makes what is kept of record k for its
+// lot's group. The look-ups and the additions each fetch what a later record
+// needs (its place in the name table, its group's last block), so that these
+// come from memory together rather than one after another.
 template <typename Record, typename Wanted, typename Keep>
-IndexedFile<Record> index_file(const RecordScan& scan, const LotNameIndex& names, TextField lot_name, Wanted wanted,
-                               Keep keep) {
-  IndexedFile<Record> indexed{GroupedRecords<Record>(names.groups()), Status::Ok()};
+IndexedPiece<Record> index_piece(const RecordScan& scan, std::uint64_t first, std::uint64_t last,
+                                 const LotNameIndex& names, TextField lot_name, Wanted& wanted, const Keep& keep) {
+  IndexedPiece<Record> indexed{first, GroupedRecords<Record>(names.groups()), Status::Ok()};
   struct Keyed {
     std::size_t i;  // in the read
     LotNameIndex::Key key;
@@ -129,7 +141,7 @@ IndexedFile<Record> index_file(const RecordScan& scan, const LotNameIndex& names
   };
   std::vector<Keyed> keyed;
   std::vector<Found> found;
-  indexed.failure = scan.for_each_chunk(1, scan.whole_records(), [&](const RecordChunk& chunk) {
+  indexed.failure = scan.for_each_chunk(first, last, [&](const RecordChunk& chunk) {
     keyed.clear();
     for (std::size_t i = 0; i < chunk.count(); ++i) {
       const std::span<const std::uint8_t> record = chunk.record(i);
@@ -142,21 +154,89 @@ IndexedFile<Record> index_file(const RecordScan& scan, const LotNameIndex& names
     }
     for (std::size_t j = 0; j < found.size(); ++j) {
       if (j + kFetchAhead < found.size()) indexed.records.prefetch(found[j + kFetchAhead].group);
-      indexed.records.add(found[j].group, keep(chunk.first() + found[j].i, chunk.record(found[j].i)));
+      indexed.records.add(found[j].group, keep(first, chunk.first() + found[j].i, chunk.record(found[j].i)));
     }
   });
   return indexed;
 }
 
-IndexedFile<FeedIssue> index_feed_issues(const RecordScan& scan, const LotNameIndex& names, const std::string& feed) {
-  FeedNameTest is_the_feed(feed);
-  return index_file<FeedIssue>(
+// Records first .. last, in pieces of at most kMostPieceRecords, appended to
+// *pieces; none after a piece whose reading failed.
+template <typename Record, typename Wanted, typename Keep>
+void index_pieces(const RecordScan& scan, std::uint64_t first, std::uint64_t last, const LotNameIndex& names,
+                  TextField lot_name, Wanted wanted, const Keep& keep, std::vector<IndexedPiece<Record>>* pieces) {
+  for (std::uint64_t from = first; from <= last; from += kMostPieceRecords) {
+    const std::uint64_t to = last - from < kMostPieceRecords ? last : from + kMostPieceRecords - 1;
+    pieces->push_back(index_piece<Record>(scan, from, to, names, lot_name, wanted, keep));
+    if (!pieces->back().failure.ok()) return;
+  }
+}
+
+// How a file is indexed: from first to last, or, where it takes several
+// reads, its two halves at once. Each half keeps a partly filled block per
+// lot, so only the feed file, by far the largest, is worth that memory.
+enum class Halves { one, two };
+
+// In two halves, the second is indexed on a thread of its own, each half read
+// ahead on its own thread: the indexing takes both processors while the
+// kernel copies. The halves meet on a read's boundary, so each read is the
+// one a single scan would make. `wanted` is copied for each half: it may keep
+// answers of its own.
+template <typename Record, typename Wanted, typename Keep>
+IndexedFile<Record> index_file(const RecordScan& scan, const LotNameIndex& names, TextField lot_name,
+                               const Wanted& wanted, const Keep& keep, Halves halves = Halves::one) {
+  const std::uint64_t last = scan.whole_records();
+  const std::uint64_t per_read = RecordScan::records_per_read(scan.record_length());
+  const std::uint64_t reads = (last + per_read - 1) / per_read;
+  IndexedFile<Record> indexed;
+  if (halves == Halves::one || reads < 2) {
+    index_pieces<Record>(scan, 1, last, names, lot_name, wanted, keep, &indexed.pieces);
+    return indexed;
+  }
+  const std::uint64_t split = (reads + 1) / 2 * per_read;  // the first half's last record
+  std::vector<IndexedPiece<Record>> second;
+  HelperThread second_half(
+      [&]() { index_pieces<Record>(scan, split + 1, last, names, lot_name, wanted, keep, &second); });
+  index_pieces<Record>(scan, 1, split, names, lot_name, wanted, keep, &indexed.pieces);
+  second_half.join();
+  for (IndexedPiece<Record>& piece : second) indexed.pieces.push_back(std::move(piece));
+  return indexed;
+}
+
+// A feed issue as kept: its record number counted from its piece's first
+// record, and the bits of its two numbers, in 20 bytes where a FeedIssue
+// takes 24 (a lot's issues are most of what a run holds).
+struct KeptFeedIssue {
+  std::uint32_t after_first;
+  std::array<std::uint32_t, 4> numbers;  // the fed amount's bits, then the fed cost's
+
+  static KeptFeedIssue make(std::uint64_t first, std::uint64_t k, double fed_amount, double fed_cost) {
+    KeptFeedIssue kept{static_cast<std::uint32_t>(k - first), {}};
+    std::memcpy(&kept.numbers[0], &fed_amount, sizeof fed_amount);
+    std::memcpy(&kept.numbers[2], &fed_cost, sizeof fed_cost);
+    return kept;
+  }
+  FeedIssue issue(std::uint64_t first) const {
+    FeedIssue issue{first + after_first, 0, 0};
+    std::memcpy(&issue.fed_amount, &numbers[0], sizeof issue.fed_amount);
+    std::memcpy(&issue.fed_cost, &numbers[2], sizeof issue.fed_cost);
+    return issue;
+  }
+};
+static_assert(sizeof(KeptFeedIssue) == 20);
+
+IndexedFile<KeptFeedIssue> index_feed_issues(const RecordScan& scan, const LotNameIndex& names,
+                                             const std::string& feed) {
+  return index_file<KeptFeedIssue>(
       scan, names, kFeedLotNameField,
-      [&](std::span<const std::uint8_t> record) { return is_the_feed(FieldText(record, kFeedNameField).text()); },
-      [](std::uint64_t k, std::span<const std::uint8_t> record) {
-        return FeedIssue{k, fast_number_from_text(FieldText(record, kFedAmountField).text()),
-                         fast_number_from_text(FieldText(record, kFedCostField).text())};
-      });
+      [is_the_feed = FeedNameTest(feed)](std::span<const std::uint8_t> record) mutable {
+        return is_the_feed(FieldText(record, kFeedNameField).text());
+      },
+      [](std::uint64_t first, std::uint64_t k, std::span<const std::uint8_t> record) {
+        return KeptFeedIssue::make(first, k, fast_number_from_text(FieldText(record, kFedAmountField).text()),
+                                   fast_number_from_text(FieldText(record, kFedCostField).text()));
+      },
+      Halves::two);
 }
 
 // Only the cost is kept: decoding the whole record would build its texts
@@ -164,7 +244,7 @@ IndexedFile<FeedIssue> index_feed_issues(const RecordScan& scan, const LotNameIn
 IndexedFile<std::int64_t> index_treatments(const RecordScan& scan, const LotNameIndex& names) {
   return index_file<std::int64_t>(
       scan, names, kTreatmentLotNameField, [](std::span<const std::uint8_t>) { return true; },
-      [](std::uint64_t, std::span<const std::uint8_t> record) {
+      [](std::uint64_t, std::uint64_t, std::span<const std::uint8_t> record) {
         return ByteView(record).i64(kTreatmentCostOffset);
       });
 }
@@ -172,19 +252,27 @@ IndexedFile<std::int64_t> index_treatments(const RecordScan& scan, const LotName
 IndexedFile<Sale> index_sales(const RecordScan& scan, const LotNameIndex& names) {
   return index_file<Sale>(
       scan, names, kMarketLotNameField, [](std::span<const std::uint8_t>) { return true; },
-      [](std::uint64_t k, std::span<const std::uint8_t> record) { return Sale{k, decode_market(ByteView(record))}; });
+      [](std::uint64_t, std::uint64_t k, std::span<const std::uint8_t> record) {
+        return Sale{k, decode_market(ByteView(record))};
+      });
 }
 
-// Visits a lot's records of one file, then stops where reading record by
-// record would have stopped.
+// Visits a lot's records of one file, piece by piece, then stops where
+// reading record by record would have stopped: at the first piece that
+// failed, whatever the later pieces hold. visit(first, record) is given the
+// piece's first record too.
 template <typename Record, typename Visit>
 Status visit_group(const IndexedFile<Record>& file, std::uint32_t group, Visit visit) {
-  Status status;
-  file.records.for_each(group, [&](const Record& record) {
-    status = visit(record);
-    return status.ok();
-  });
-  return status.ok() ? file.failure : status;
+  for (const IndexedPiece<Record>& piece : file.pieces) {
+    Status status;
+    piece.records.for_each(group, [&](const Record& record) {
+      status = visit(piece.first, record);
+      return status.ok();
+    });
+    if (!status.ok()) return status;
+    if (!piece.failure.ok()) return piece.failure;
+  }
+  return Status::Ok();
 }
 
 }  // namespace
@@ -209,15 +297,26 @@ Status IndexedReader::visit_lots(const FileSystem& fs, const std::filesystem::pa
   if (status.ok()) status = RecordScan::open(fs, directory, kMarketFileName, kMarketRecordLength, &market);
   if (!status.ok()) return status;
 
+  // The medicine and market files are indexed on a thread of their own
+  // while the feed and vet files are on this one (the feed file in halves):
+  // each file's records and failure are its own, whatever the order.
   const LotNameIndex names(lots);
-  const IndexedFile<FeedIssue> feed_issues = feed.empty() ? IndexedFile<FeedIssue>() : index_feed_issues(feeds, names, feed);
+  IndexedFile<std::int64_t> medicine_costs;
+  IndexedFile<Sale> sales;
+  HelperThread medicine_and_market([&]() {
+    medicine_costs = index_treatments(medicine, names);
+    sales = index_sales(market, names);
+  });
+  const IndexedFile<KeptFeedIssue> feed_issues =
+      feed.empty() ? IndexedFile<KeptFeedIssue>() : index_feed_issues(feeds, names, feed);
   const IndexedFile<std::int64_t> vet_costs = index_treatments(vet, names);
-  const IndexedFile<std::int64_t> medicine_costs = index_treatments(medicine, names);
-  const IndexedFile<Sale> sales = index_sales(market, names);
+  medicine_and_market.join();
 
-  auto visit_feed_issue = [&](const FeedIssue& issue) { return visitor->feed_issue(issue); };
-  auto visit_treatment = [&](std::int64_t cost) { return visitor->treatment(cost); };
-  auto visit_sale = [&](const Sale& sale) { return visitor->sale(sale); };
+  auto visit_feed_issue = [&](std::uint64_t first, const KeptFeedIssue& kept) {
+    return visitor->feed_issue(kept.issue(first));
+  };
+  auto visit_treatment = [&](std::uint64_t, std::int64_t cost) { return visitor->treatment(cost); };
+  auto visit_sale = [&](std::uint64_t, const Sale& sale) { return visitor->sale(sale); };
   for (std::size_t r = 1; r < lots.slots.size(); ++r) {
     if (lots.slots[r].empty()) continue;
     const std::uint32_t group = names.group_of_slot(r);

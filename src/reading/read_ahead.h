@@ -40,7 +40,7 @@ class ReadAhead {
   RecordRead* next();
 
  private:
-  static constexpr std::uint64_t kReadsAhead = 4;
+  static constexpr std::uint64_t kReadsAhead = 2;
 
   void read(std::uint64_t n);  // read n (from 0) into its buffer
   void read_all();             // the reading thread

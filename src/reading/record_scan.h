@@ -53,6 +53,7 @@ class RecordScan {
 
   std::uint64_t length() const { return file_ ? file_->size() : 0; }
   std::uint64_t whole_records() const { return length() / record_length_; }
+  std::size_t record_length() const { return record_length_; }
   // Records per read: about 256 KiB, so that a scan takes few reads and few
   // hand-overs between the reading thread and the caller.
   static std::uint64_t records_per_read(std::size_t record_length) {

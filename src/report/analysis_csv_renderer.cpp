@@ -4,6 +4,7 @@
 #include "report/checks_table.h"
 #include "report/csv_renderer.h"
 #include "report/lot_table.h"
+#include "report/projection_table.h"
 #include "report/spread_table.h"
 
 namespace closeout {
@@ -42,7 +43,7 @@ std::string render_analysis_csv(const CompileResult& result, std::optional<Group
                                                     : std::to_string(table.rows()) + " of " + std::to_string(total)});
     add_table(&out, table);
   }
-  return out + csv_closing_rows(result) + csv_checks_rows(result);
+  return out + csv_closing_rows(result) + csv_checks_rows(result) + csv_projection_rows(result);
 }
 
 std::string csv_checks_rows(const CompileResult& result) {
@@ -52,6 +53,17 @@ std::string csv_checks_rows(const CompileResult& result) {
 std::string csv_flagged_rows(const CompileResult& result) {
   std::string out = csv_row({"Checks:", checks_title(result.analysis)});
   add_table(&out, checks_table(result.analysis.flagged));
+  return out;
+}
+
+std::string csv_projection_rows(const CompileResult& result) {
+  const std::optional<PenProjection>& projection = result.analysis.projection;
+  if (!projection || result.outcome != RunOutcome::report) return "";
+  std::string out;
+  for (const std::string& line : projection_lines(*projection)) out += csv_row({"Projection:", line});
+  add_table(&out, projection_table(*projection));
+  out += csv_row({"Projection:", projection_grid_title()});
+  add_table(&out, projection_grid_table(*projection));
   return out;
 }
 

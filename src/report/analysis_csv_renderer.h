@@ -25,5 +25,8 @@ std::string render_analysis_csv(const CompileResult& result, std::optional<Group
 std::string csv_checks_rows(const CompileResult& result);
 // The same rows whether asked or not: the desktop program's own list.
 std::string csv_flagged_rows(const CompileResult& result);
+// The planned pen's projection, when asked for and the run came to a
+// report: its lines as "Projection:" rows, the table, the grid; empty otherwise.
+std::string csv_projection_rows(const CompileResult& result);
 
 }  // namespace closeout

@@ -4,6 +4,7 @@
 
 #include "report/breakdown_table.h"
 #include "report/checks_table.h"
+#include "report/projection_table.h"
 #include "report/lot_table.h"
 #include "report/report_layout.h"
 #include "report/spread_table.h"
@@ -33,6 +34,20 @@ void write_checks_text(const CompileResult& result, char decimal_separator,
   if (result.analysis.flagged.empty()) return;
   line("");
   write_table_text(checks_table(result.analysis.flagged, decimal_separator), line);
+}
+
+void write_projection_text(const CompileResult& result, char decimal_separator,
+                           const std::function<void(std::string_view)>& line) {
+  const std::optional<PenProjection>& projection = result.analysis.projection;
+  if (!projection || result.outcome != RunOutcome::report) return;
+  line("");
+  for (const std::string& text : projection_lines(*projection, decimal_separator)) line(text);
+  line("");
+  write_table_text(projection_table(*projection, decimal_separator), line);
+  line("");
+  line(projection_grid_title());
+  line("");
+  write_table_text(projection_grid_table(*projection, decimal_separator), line);
 }
 
 namespace {
@@ -73,6 +88,7 @@ void write_analysis_text(const CompileResult& result, std::optional<GroupKey> by
   }
   for (const std::string& text : render_text_lines(Report{closing_lines(result)}, decimal_separator)) line(text);
   write_checks_text(result, decimal_separator, line);
+  write_projection_text(result, decimal_separator, line);
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ void write_analysis_text_pieces(const CompileResult& result, std::optional<Group
 // under its title: what follows the report.
 void write_checks_text(const CompileResult& result, char decimal_separator,
                        const std::function<void(std::string_view)>& line);
+// The planned pen's projection, when the run was asked for it and came to
+// a report: its lines, the table and the grid, after the checks.
+void write_projection_text(const CompileResult& result, char decimal_separator,
+                           const std::function<void(std::string_view)>& line);
 
 // "Breakdown: Year started", "Lot list: 60 lots", "Lot list: 10 of 60 lots".
 std::string breakdown_title(GroupKey by);

@@ -2,8 +2,10 @@
 
 #include "compile/figure_table.h"
 #include "compile/group_key.h"
+#include "compile/pen_projection.h"
 #include "report/csv_renderer.h"
 #include "report/json_writer.h"
+#include "report/projection_table.h"
 #include "report/word_wrap.h"
 
 namespace closeout {
@@ -33,6 +35,19 @@ constexpr std::string_view kGroups =
     "their own Return/ Hd.-in, highest first: of n ranked lots the top third is the first n/3 rounded up, "
     "the bottom third the last n/3 rounded down and the middle third the rest; lots whose return cannot "
     "be worked out are \"(unranked)\".";
+
+constexpr std::string_view kProjection =
+    "Projection of a pen: a planned pen (head placed, pay weight a head, purchase and expected sale price in "
+    "$/CWT, a target profit a head and a change of the cost of gain in percent) is fed once as each lot of the "
+    "run did, its look-alikes, and once as All, the run's pooled figures. Assumed: the look-alike's own ADG, "
+    "Days Fed, Death % and Cost of Gain $/CWT (made dearer or cheaper by the change); no interest on the money; "
+    "no shrink beyond the pay weight, which is the weight paid for and put on feed; death loss comes off the "
+    "head sold, while every head placed is bought and fed. Gain a head = ADG x Days Fed; head sold = head x "
+    "(1 - Death % / 100); feeding cost = head x gain a head x Cost of Gain $/CWT x (1 + change / 100) / 100; "
+    "purchase cost = head x pay weight x purchase price / 100. A lot missing any of the four figures is left "
+    "out and counted by the figure it lacks. The percentiles are over the look-alikes with the value, by "
+    "linear interpolation between the closest ranks; with fewer than 5 look-alikes the projection rests on "
+    "too few lots.";
 
 // A row of the definitions for scripts.
 struct DefinitionRow {
@@ -88,12 +103,41 @@ std::string_view definitions_introduction() { return kIntroduction; }
 
 std::string_view definitions_of_groups() { return kGroups; }
 
+std::string_view definitions_of_projection() { return kProjection; }
+
+const std::vector<FigureDefinition>& projected_definitions() {
+  static const std::vector<FigureDefinition> definitions{
+      {projected_label(ProjectedId::breakeven),
+       "$ per 100 lb sold: (purchase cost + feeding cost) / (head sold x out weight) x 100, the sale price that "
+       "pays for the cattle and their keep; n/a where no head is left to sell."},
+      {projected_label(ProjectedId::profit_per_head),
+       "$ a head placed: (head sold x out weight x sale price / 100 - purchase cost - feeding cost) / head; "
+       "negative for a loss."},
+      {projected_label(ProjectedId::out_weight), "lb a head: pay weight + gain a head."},
+      {projected_label(ProjectedId::days_fed), "Days: the look-alike's own Days Fed."},
+      {projected_label(ProjectedId::most_to_pay),
+       "$ per 100 lb of pay weight: the purchase price that leaves the target profit a head at the expected "
+       "sale price, (head sold x out weight x sale price / 100 - feeding cost - target x head) / (head x pay "
+       "weight) x 100."},
+      {"Projected profit above 0:", "Percent of the look-alikes whose projected Profit $/Hd. is above 0."},
+      {"Grid:",
+       "All's Profit $/Hd. with the sale price 2, 4 and 6 $/CWT either side of the expected one (rows) and the "
+       "cost-of-gain change 5 and 10 points either side of the given one (columns)."},
+  };
+  return definitions;
+}
+
 std::string definitions_text() {
   std::string out = "Definitions\n\n" + wrapped(kIntroduction, 0) + '\n';
   for (const FigureDefinition& definition : figure_definitions()) {
     out += wrapped(std::string(definition.label) + " " + std::string(definition.words), 2);
   }
-  return out + '\n' + wrapped(kGroups, 0);
+  out += '\n' + wrapped(kGroups, 0) + '\n' + wrapped(kProjection, 0) + '\n';
+  for (const FigureDefinition& definition : projected_definitions()) {
+    const std::string_view colon = definition.label.back() == ':' ? "" : ":";
+    out += wrapped(std::string(definition.label) + std::string(colon) + " " + std::string(definition.words), 2);
+  }
+  return out;
 }
 
 std::string definitions_json() {
@@ -113,6 +157,22 @@ std::string definitions_json() {
   }
   json.end_array();
   json.key("groups").string(kGroups);
+  json.key("projection").begin_object();
+  json.key("introduction").string(kProjection);
+  json.key("figures").begin_array();
+  for (std::size_t i = 0; i < kProjectedCount; ++i) {
+    const auto id = static_cast<ProjectedId>(i);
+    json.begin_object();
+    json.key("id").string(projected_key(id));
+    json.key("label").string(projected_label(id));
+    json.key("decimals").number(std::int64_t{projected_decimals(id)});
+    json.key("definition").string(projected_definitions()[i].words);
+    json.end_object();
+  }
+  json.end_array();
+  json.key("share_profitable").string(projected_definitions()[kProjectedCount].words);
+  json.key("grid").string(projected_definitions()[kProjectedCount + 1].words);
+  json.end_object();
   json.end_object();
   return json.text();
 }

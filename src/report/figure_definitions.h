@@ -24,6 +24,11 @@ const std::vector<FigureDefinition>& figure_definitions();
 std::string_view definitions_introduction();
 std::string_view definitions_of_groups();
 
+// What --project and "Project a Pen..." print: the words on the projection
+// and its assumptions, then each projected figure, the share profitable and the grid.
+std::string_view definitions_of_projection();
+const std::vector<FigureDefinition>& projected_definitions();
+
 // The whole page as text, lines at most 78 characters wide.
 std::string definitions_text();
 

@@ -1,6 +1,7 @@
 #include "report/json_renderer.h"
 
 #include <cmath>
+#include <utility>
 
 #include "records/text.h"
 #include "report/json_writer.h"
@@ -196,6 +197,65 @@ void write_directories(JsonWriter& json, const std::vector<DirectoryVisit>& dire
   json.end_array();
 }
 
+// A number, or null where it is not available.
+void write_number_or_null(JsonWriter& json, double value, bool available) {
+  if (available) {
+    json.number(value);
+  } else {
+    json.null();
+  }
+}
+
+// The planned pen's projection, numbers unrounded, null where not available.
+void write_projection(JsonWriter& json, const PenProjection& p) {
+  json.begin_object();
+  json.key("inputs").begin_object();
+  json.key("head").number(p.plan.head);
+  json.key("weight").number(p.plan.pay_weight);
+  json.key("buy").number(p.plan.purchase_price);
+  json.key("sell").number(p.plan.sale_price);
+  json.key("target").number(p.plan.target_profit);
+  json.key("cog").number(p.plan.cost_of_gain_change);
+  json.end_object();
+  json.key("look_alikes").number(p.look_alikes);
+  json.key("left_out").number(p.left_out);
+  json.key("left_out_without").begin_object();
+  for (std::size_t i = 0; i < kProjectionInputs.size(); ++i) {
+    json.key(figure_entry(kProjectionInputs[i]).key).number(p.missing[i]);
+  }
+  json.end_object();
+  json.key("too_few").boolean(p.too_few());
+  json.key("figures").begin_array();
+  for (const ProjectedFigure& f : p.figures) {
+    json.begin_object();
+    json.key("id").string(projected_key(f.id));
+    json.key("pooled").number(f.pooled);  // null when NaN
+    json.key("lots").number(f.n);
+    const std::pair<const char*, double> percentiles[] = {
+        {"p10", f.p10}, {"p25", f.p25}, {"p50", f.p50}, {"p75", f.p75}, {"p90", f.p90}};
+    for (const auto& [name, value] : percentiles) write_number_or_null(json.key(name), value, f.n > 0);
+    json.end_object();
+  }
+  json.end_array();
+  json.key("share_profitable").number(p.share_profitable());
+  json.key("grid").begin_object();
+  json.key("sale_prices").begin_array();
+  for (std::size_t r = 0; r < kGridSaleSteps.size(); ++r) json.number(p.grid_sale_price(r));
+  json.end_array();
+  json.key("cog_changes").begin_array();
+  for (std::size_t c = 0; c < kGridCostOfGainSteps.size(); ++c) json.number(p.grid_cost_of_gain_change(c));
+  json.end_array();
+  json.key("profit_per_head").begin_array();
+  for (const auto& row : p.grid) {
+    json.begin_array();
+    for (double profit : row) json.number(profit);
+    json.end_array();
+  }
+  json.end_array();
+  json.end_object();
+  json.end_object();
+}
+
 }  // namespace
 
 void write_result_members(JsonWriter& json, const CompileResult& result) {
@@ -222,6 +282,10 @@ void write_result_members(JsonWriter& json, const CompileResult& result) {
   if (result.analysis.checked || result.analysis.flagged_left_out) {
     json.key("checks");
     write_checks(json, result.analysis);
+  }
+  if (result.analysis.projection) {
+    json.key("projection");
+    write_projection(json, *result.analysis.projection);
   }
 }
 

@@ -397,6 +397,81 @@ TEST_F(CloseoutReportTest, TheSpreadAndTheChecksInEveryFormat) {
   }
 }
 
+std::string without_spaces(std::string text) {
+  text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }), text.end());
+  return text;
+}
+
+// The planned pen after the report. The three lots of the fixture gained
+// nothing, so none is a look-alike; the published example's lot, alone in
+// C:\PUB, projects its breakeven (82.61 $/cwt) and, sold at that, the
+// purchase price (109 $/cwt) as the most to pay.
+TEST_F(CloseoutReportTest, TheProjectionOfAPenInEveryFormat) {
+  LotRecord published = closed_lot("PUBLISHED");
+  published.purchase_weight = 58200;
+  published.purchase_cost = record_writer::dollars(63438);
+  published.head_days = 15000;
+  published.gain = 61800;
+  published.feed_cost = record_writer::dollars(35693.826);
+  test_support::DataDirectoryFiles files;
+  files.lots = {published};
+  test_support::write_data_directory(drive_.path() / "PUB", files);
+  const std::vector<std::string> pen{"--start", "2004", "--end", "2004", "--default-dir", "C:\\PUB",
+                                     "--project", "head=120,weight=582,buy=109,sell=82.609855"};
+  auto with = [&](std::vector<std::string> more) {
+    more.insert(more.begin(), pen.begin(), pen.end());
+    return run(more);
+  };
+  ProgramRun result = with({});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("Lot History Summary Report"), std::string::npos);
+  EXPECT_NE(result.out.find("Look-alike lots: 1\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("Too few look-alikes: the projection rests on 1 lot"), std::string::npos);
+  EXPECT_EQ(row_after(result.out, "Projected", "Breakeven"),
+            (std::vector<std::string>{"Breakeven", "$/CWT", "82.61", "82.61", "82.61", "82.61", "82.61", "82.61",
+                                      "1"}));
+  EXPECT_EQ(row_after(result.out, "Projected", "Most"),
+            (std::vector<std::string>{"Most", "to", "Pay", "$/CWT", "109.00", "109.00", "109.00", "109.00",
+                                      "109.00", "109.00", "1"}));
+  // The grid's middle row is the sale price, its middle column the plan's cost of gain: break even.
+  EXPECT_EQ(row_after(result.out, "Sale $/CWT", "82.61"),
+            (std::vector<std::string>{"82.61", "35.69", "17.85", "0.00", "-17.85", "-35.69"}));
+
+  const std::string csv = with({"--format", "csv"}).out;
+  EXPECT_NE(csv.find("\nBreakeven $/CWT,82.61,82.61,82.61,82.61,82.61,82.61,1\r\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\nSale $/CWT,COG -10%,COG -5%,COG +0%,COG +5%,COG +10%\r\n"), std::string::npos);
+  const std::string json = without_spaces(with({"--format", "json"}).out);
+  EXPECT_NE(json.find("\"inputs\":{\"head\":120,\"weight\":582,\"buy\":109,\"sell\":82.609855,"
+                      "\"target\":0,\"cog\":0}"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"look_alikes\":1,"), std::string::npos);
+  EXPECT_NE(json.find("\"share_profitable\":"), std::string::npos);
+  EXPECT_NE(json.find("\"cog_changes\":[-10,-5,0,5,10]"), std::string::npos);
+
+  // None of the fixture's three lots gained: all left out, every value n/a or null.
+  result = run({"--start", "2004", "--end", "2004", "--project", "head=1,weight=600,buy=200,sell=180,cog=+10"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("Look-alike lots: 0; 3 lots left out (3 without ADG, 3 without cost of gain)\n"),
+            std::string::npos)
+      << result.out;
+  EXPECT_NE(result.out.find("Projected profit above 0: n/a\n"), std::string::npos);
+  EXPECT_NE(result.out.find("COG +0%  COG +5%  COG +10%  COG +15%  COG +20%"), std::string::npos);
+  const std::string none = without_spaces(run({"--start", "2004", "--end", "2004", "--format", "json", "--project",
+                                "head=1,weight=600,buy=200,sell=180"}).out);
+  EXPECT_NE(none.find("\"left_out_without\":{\"adg\":3,\"days_fed\":0,\"death_percent\":0,"
+                      "\"cost_of_gain\":3}"),
+            std::string::npos)
+      << none;
+  EXPECT_NE(none.find("{\"id\":\"breakeven\",\"pooled\":null,\"lots\":0,\"p10\":null,"),
+            std::string::npos);
+  EXPECT_NE(none.find("\"share_profitable\":null"), std::string::npos);
+
+  result = with({"--table-only"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.err.find("--table-only prints one table: not with --project"), std::string::npos);
+}
+
 // The lots of 2004 are the first year: its "5-yr avg" pools no year.
 TEST_F(CloseoutReportTest, TheFiveYearsBeforeEachYearInEveryFormat) {
   const std::vector<std::string> args{"--start", "2003", "--end", "2005", "--by", "year", "--trend"};

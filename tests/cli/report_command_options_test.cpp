@@ -141,6 +141,49 @@ TEST(ReportCommandOptionsTest, UsageErrors) {
   }
 }
 
+// --project: the four keys required, two optional, each once; a usage error names the key.
+TEST(ReportCommandOptionsTest, ThePlannedPen) {
+  const ReportCommandOptions options =
+      parsed({"--start", "1", "--end", "2", "--project", "head=120,weight=650.5,buy=245,sell=190,target=-50,cog=+10"});
+  ASSERT_TRUE(options.projection);
+  EXPECT_EQ(options.projection->head, 120);
+  EXPECT_EQ(options.projection->pay_weight, 650.5);
+  EXPECT_EQ(options.projection->purchase_price, 245);
+  EXPECT_EQ(options.projection->sale_price, 190);
+  EXPECT_EQ(options.projection->target_profit, -50);
+  EXPECT_EQ(options.projection->cost_of_gain_change, 10);
+  const ReportCommandOptions defaults = parsed({"--start", "1", "--end", "2", "--project=sell=1,buy=0,weight=1,head=1"});
+  EXPECT_EQ(defaults.projection->target_profit, 0);
+  EXPECT_EQ(defaults.projection->cost_of_gain_change, 0);
+  EXPECT_FALSE(parsed({"--start", "1", "--end", "2"}).projection);
+
+  const std::pair<const char*, const char*> cases[] = {
+      {"weight=650,buy=245,sell=190", "--project needs head=..."},
+      {"head=120,buy=245,sell=190", "--project needs weight=..."},
+      {"head=120,weight=650,sell=190", "--project needs buy=..."},
+      {"head=120,weight=650,buy=245", "--project needs sell=..."},
+      {"head=0,weight=650,buy=245,sell=190", "--project head is a whole number of head, 1 or more, not \"0\""},
+      {"head=12.5,weight=650,buy=245,sell=190", "--project head is a whole number"},
+      {"head=120,weight=-650,buy=245,sell=190", "--project weight is the pay weight a head in lb, above 0, not \"-650\""},
+      {"head=120,weight=0,buy=245,sell=190", "--project weight is"},
+      {"head=120,weight=650,buy=abc,sell=190", "--project buy is the purchase price in $/cwt, 0 or more, not \"abc\""},
+      {"head=120,weight=650,buy=245,sell=", "--project sell is"},
+      {"head=120,weight=650,buy=245,sell=1e3", "--project sell is"},
+      {"head=120,weight=650,buy=245,sell=190,cog=-101", "--project cog is"},
+      {"head=120,weight=650,buy=245,sell=190,target=x", "--project target is"},
+      {"head=120,weight=650,buy=245,sell=190,price=3",
+       "--project has no key \"price\"; the keys are head, weight, buy, sell, target and cog"},
+      {"head=120,head=121,weight=650,buy=245,sell=190", "--project gives head twice"},
+      {"head=120,weight=650,buy=245,sell=190,", "--project takes KEY=VALUE items separated by commas, not \"\""},
+  };
+  for (const auto& [pen, message] : cases) {
+    ReportCommandOptions refused;
+    std::string error;
+    EXPECT_FALSE(parse_report_command({"--start", "1", "--end", "2", "--project", pen}, &refused, &error)) << pen;
+    EXPECT_EQ(error.rfind(message, 0), 0u) << error;
+  }
+}
+
 TEST(ReportCommandOptionsTest, ABreakdownByAnyKeyTheLotListAndTheDefinitions) {
   for (GroupKey key : kGroupKeys) {
     EXPECT_EQ(parsed({"--start", "1", "--end", "2", "--by", std::string(group_key_name(key))}).by, key);

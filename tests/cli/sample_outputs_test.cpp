@@ -52,6 +52,9 @@ const std::vector<SampleCase>& sample_cases() {
                   "--by", "year", "--spread", "--trend", "--checks"}, 0},
       {"exclude_flagged", {"--start", "2019", "--end", "2023", "--check", "days_fed=160..500", "--check", "adg=..3.5",
                            "--exclude-flagged", "--checks", "--by", "thirds"}, 0},
+      // A planned pen projected from the steers.
+      {"projection", {"--start", "2014", "--end", "2023", "--dir", "C:\\PEN2", "--gender", "Steers", "--project",
+                      "head=120,weight=650,buy=245,sell=190,target=50,cog=+10"}, 0},
   };
   return cases;
 }

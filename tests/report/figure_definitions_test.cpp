@@ -93,6 +93,27 @@ TEST(FigureDefinitionsTest, TheGroupsSayWhereOverlappingChoicesPutTheirLots) {
   }
 }
 
+// Each projected figure in words, with the assumptions it rests on; in
+// text and JSON alike.
+TEST(FigureDefinitionsTest, TheProjectionSaysWhatItAssumes) {
+  const std::string projection(definitions_of_projection());
+  for (std::string_view phrase : {"look-alike's own ADG", "no interest", "no shrink beyond the pay weight",
+                                  "death loss comes off the head sold", "fewer than 5 look-alikes"}) {
+    EXPECT_NE(projection.find(phrase), std::string::npos) << phrase;
+  }
+  const std::string text = definitions_text();
+  const std::string json = definitions_json();
+  EXPECT_NE(text.find(projection.substr(0, 40)), std::string::npos);
+  for (std::string_view label : {"Breakeven $/CWT:", "Profit $/Hd.:", "Out Wt./ Head (lbs):", "Most to Pay $/CWT:",
+                                 "Projected profit above 0:", "Grid:"}) {
+    EXPECT_NE(text.find("\n" + std::string(label) + " "), std::string::npos) << label;
+  }
+  for (std::string_view id : {"breakeven", "profit_per_head", "out_weight", "days_fed", "most_to_pay"}) {
+    EXPECT_NE(json.find("\"id\": \"" + std::string(id) + "\""), std::string::npos) << id;
+  }
+  EXPECT_NE(json.find("\"projection\": {"), std::string::npos);
+}
+
 // The words a manager does not know: the record layout's own.
 TEST(FigureDefinitionsTest, NoWordsOfTheRecordLayout) {
   std::string page = definitions_text();

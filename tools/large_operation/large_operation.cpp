@@ -15,7 +15,7 @@ std::string yard_number(int n) { return (n < 10 ? "0" : "") + std::to_string(n);
 
 }  // namespace
 
-std::vector<YardShape> large_operation_shapes(std::uint64_t seed) {
+std::vector<YardShape> large_operation_shapes(std::uint64_t seed, FeedOrder order) {
   std::vector<YardShape> shapes(1 + kFurtherYards);
   YardShape& home = shapes[0];
   home.folder = "DEREZEZ";
@@ -53,7 +53,10 @@ std::vector<YardShape> large_operation_shapes(std::uint64_t seed) {
   shapes[13].lots_per_year = 5;
   shapes[14].feeding_interval_days = 3;
 
-  for (std::size_t i = 0; i < shapes.size(); ++i) shapes[i].seed = seed * 1000 + i;
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    shapes[i].seed = seed * 1000 + i;
+    shapes[i].feed_in_random_lot_order = order == FeedOrder::random_lots;
+  }
   return shapes;
 }
 
@@ -83,8 +86,9 @@ std::vector<std::string> further_directory_texts() {
 }
 
 void write_large_operation(const std::filesystem::path& drive, std::uint64_t seed,
-                           const std::function<void(const YardShape&, const YardCounts&)>& written) {
-  const std::vector<YardShape> shapes = large_operation_shapes(seed);
+                           const std::function<void(const YardShape&, const YardCounts&)>& written,
+                           FeedOrder order) {
+  const std::vector<YardShape> shapes = large_operation_shapes(seed, order);
   for (const YardShape& shape : shapes) written(shape, write_yard(drive, shape));
 
   DirectoryBoxes boxes;

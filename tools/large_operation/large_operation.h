@@ -21,8 +21,13 @@ namespace closeout::large_operation {
 
 inline constexpr std::uint64_t kDefaultSeed = 20040101;
 
+// The order of the feed issues in every feed file: day by day as the record
+// product writes them, or shuffled (a file rebuilt or merged from other
+// yards), so that the lots of neighbouring records are far apart.
+enum class FeedOrder { chronological, random_lots };
+
 // The seventeen yards, the default directory first.
-std::vector<YardShape> large_operation_shapes(std::uint64_t seed);
+std::vector<YardShape> large_operation_shapes(std::uint64_t seed, FeedOrder order = FeedOrder::chronological);
 
 // A consultant's many client yards: a small DEREZEZ, then YARD001 ..
 // YARDnnn of five years each, of many sizes; the largest (the middle one)
@@ -38,6 +43,7 @@ std::vector<std::string> further_directory_texts();
 // the directory list and the operator record into the default directory. `written` is told about each
 // yard when it is done. Throws std::runtime_error on a failed write.
 void write_large_operation(const std::filesystem::path& drive, std::uint64_t seed,
-                           const std::function<void(const YardShape&, const YardCounts&)>& written);
+                           const std::function<void(const YardShape&, const YardCounts&)>& written,
+                           FeedOrder order = FeedOrder::chronological);
 
 }  // namespace closeout::large_operation

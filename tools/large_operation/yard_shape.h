@@ -26,6 +26,7 @@ struct YardShape {
   bool cut_short = false;            // every file ends in a partial record
   double odd_amount_chance = 0;      // fed amounts such as "-1.25E+02", "12 bu" or blank
   double blank_name_chance = 0;      // lots entered without a name
+  bool feed_in_random_lot_order = false;  // feed issues shuffled: no two in a row need be of one lot
 };
 
 // What a yard holds once written.

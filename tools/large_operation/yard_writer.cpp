@@ -225,7 +225,9 @@ class YardFiles {
         vet_(shape.no_treatment_files ? std::nullopt : std::make_optional<std::filesystem::path>(path(folder, kVetFileName))),
         medicine_(shape.no_treatment_files ? std::nullopt
                                            : std::make_optional<std::filesystem::path>(path(folder, kMedicineFileName))),
-        market_(path(folder, kMarketFileName)) {}
+        market_(path(folder, kMarketFileName)) {
+    if (shape.feed_in_random_lot_order) feeds_.shuffle_on_close(shape.seed);
+  }
 
   std::filesystem::path path(const std::filesystem::path& folder, std::string name) const {
     return folder / cased(std::move(name));
