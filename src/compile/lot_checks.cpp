@@ -1,10 +1,12 @@
 #include "compile/lot_checks.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <locale>
 #include <sstream>
+#include <system_error>
 
 namespace closeout {
 namespace {
@@ -33,10 +35,12 @@ bool parse_end(std::string_view text, double empty_value, double* value) {
     *value = empty_value;
     return true;
   }
-  const std::string copy(text);
-  char* end = nullptr;
-  *value = std::strtod(copy.c_str(), &end);
-  return end == copy.c_str() + copy.size() && std::isfinite(*value);
+  // from_chars, not strtod: the desktop program runs in the user's locale,
+  // where the decimal mark may be a comma.
+  if (text.front() == '+') text.remove_prefix(1);
+  const char* last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(text.data(), last, *value);
+  return error == std::errc() && end == last && std::isfinite(*value);
 }
 
 }  // namespace
