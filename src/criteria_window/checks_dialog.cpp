@@ -10,9 +10,9 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+#include "dialogs/utf8_text.h"
 
-QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+namespace {
 
 bool read_end(const QString& text, double empty_value, double* value) {
   const QString trimmed = text.trimmed();

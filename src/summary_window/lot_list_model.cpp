@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "dialogs/utf8_text.h"
 
 namespace {
-
-QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Among the text columns, those that sort by a number.
 constexpr std::size_t kRecordColumn = 1;

@@ -20,8 +20,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "compile/rolling_years.h"
+#include "dialogs/utf8_text.h"
 #include "records/number_text.h"
 #include "summary_window/analysis_output.h"
 #include "summary_window/chart_pictures.h"
@@ -31,8 +33,6 @@
 namespace {
 
 constexpr closeout::FigureId kDefaultFigure = closeout::FigureId::return_per_head;
-
-QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 enum LabelMode { kTwoLines, kYearOnly, kUpright };
 // Room around a label that the axis keeps for itself.
@@ -46,6 +46,19 @@ QString chart_name(const QString& figure) {
   QString name = figure;
   if (name.endsWith(u':')) name.chop(1);
   return name + QStringLiteral(" by year started");
+}
+
+// The values the axis must show: zero, the pooled line, every bar and
+// every point of the five-year line (absent: nullptr).
+std::pair<double, double> value_range(const QBarSet& bars, const QLineSeries* rolling, double pooled) {
+  double low = std::min(0.0, pooled);
+  double high = std::max(0.0, pooled);
+  for (int i = 0; i < bars.count(); ++i) low = std::min(low, bars.at(i)), high = std::max(high, bars.at(i));
+  for (int i = 0; rolling && i < rolling->count(); ++i) {
+    low = std::min(low, rolling->at(i).y());
+    high = std::max(high, rolling->at(i).y());
+  }
+  return {low, high};
 }
 
 }  // namespace
@@ -174,13 +187,7 @@ void TrendsView::draw_chart() {
     line->attachAxis(x_axis);
     auto* y_axis = new QValueAxis;
     y_axis->setTitleText(text_of(closeout::figure_entry(id).unit));
-    double low = std::min(0.0, pooled_value);
-    double high = std::max(0.0, pooled_value);
-    for (int i = 0; i < bars->count(); ++i) low = std::min(low, bars->at(i)), high = std::max(high, bars->at(i));
-    for (int i = 0; rolling && i < rolling->count(); ++i) {
-      low = std::min(low, rolling->at(i).y());
-      high = std::max(high, rolling->at(i).y());
-    }
+    const auto [low, high] = value_range(*bars, rolling, pooled_value);
     y_axis->setRange(low, high > low ? high : low + 1);
     y_axis->applyNiceNumbers();
     chart->addAxis(y_axis, Qt::AlignLeft);
