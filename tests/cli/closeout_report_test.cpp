@@ -570,6 +570,8 @@ TEST_F(CloseoutReportTest, VersionFromTheBuild) {
 // on standard output as every other outcome; the message on standard error.
 TEST_F(CloseoutReportTest, UsageErrorsInJson) {
   const std::string lot_file = (drive_.path() / "DEREZEZ" / kLotFileName).string();
+  std::string lot_file_in_json;  // Windows' backslashes escaped
+  for (const char c : lot_file) lot_file_in_json += c == '\\' ? std::string("\\\\") : std::string(1, c);
   struct Case {
     std::vector<std::string> args;
     std::string message;
@@ -579,7 +581,7 @@ TEST_F(CloseoutReportTest, UsageErrorsInJson) {
        "--start is a year in digits (2014, or 14 for 2014), not \\\"2014.5\\\""},
       {{"--format", "json", "--lots", "--lots"}, "--lots is given twice"},
       {{"--start", "2003", "--end", "2005", "--format", "json", "--output", lot_file},
-       "--output " + lot_file + " is a data file of the run; it is not written"},
+       "--output " + lot_file_in_json + " is a data file of the run; it is not written"},
   };
   for (const Case& c : cases) {
     const ProgramRun result = run(c.args);

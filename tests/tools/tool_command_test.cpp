@@ -72,7 +72,9 @@ TEST(ToolsTest, AnswerVersion) {
   for (const auto& [program, name] : programs) {
     const ProgramRun run = run_tool(program, {"--version"}, scratch.path());
     EXPECT_EQ(run.status, 0) << program;
-    EXPECT_EQ(run.out, std::string(name) + " " CLOSEOUT_VERSION "\n");
+    std::string out = run.out;
+    std::erase(out, '\r');  // Windows' standard output is in text mode
+    EXPECT_EQ(out, std::string(name) + " " CLOSEOUT_VERSION "\n");
   }
   EXPECT_FALSE(std::filesystem::exists(scratch.path() / "--version"));
 }
